@@ -1,0 +1,21 @@
+// How players on one network find each other: every device broadcasts on UDP port 4950 and
+// listens there. What the listener hears, this device's own words too, goes to `Inbox::lobby`.
+#pragma once
+
+#include <string_view>
+
+namespace sancak {
+
+class UDPHelper {
+public:
+    static inline bool isStartedListening = false;
+
+    // Starts the listener. If the port is taken, `isStartedListening` stays false and a later
+    // call tries again.
+    static void CreateThread();
+
+    // Takes an `announceMessage` or a `peerRequestMessage`.
+    static void BroadcastMessage(std::string_view message);
+};
+
+}  // namespace sancak
