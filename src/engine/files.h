@@ -1,0 +1,20 @@
+// The two folders that the game knows: the assets, which it only reads, and the save folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sancak {
+
+void setFolders(std::string assets, std::string saves);
+
+// Nothing for a name that would lead out of the asset folder.
+std::optional<std::string> assetPath(std::string_view name);
+// The asset's bytes, or nothing when it is missing. Logs nothing.
+std::optional<std::string> readAsset(std::string_view name);
+
+// The save folder, ending in a slash. Makes the folder when it is not there.
+std::string writablePath();
+
+}  // namespace sancak
