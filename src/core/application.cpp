@@ -1,0 +1,47 @@
+#include "core/application.h"
+
+#include "core/intro_scenes.h"
+#include "core/the_game.h"
+#include "engine/audio.h"
+
+namespace sancak {
+namespace {
+
+constexpr Size kDesktopSize{1280, 720};
+constexpr float kDesktopZoom = 0.8f;
+
+}  // namespace
+
+SurfaceFormat GameApplication::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApplication::prepare() {
+    TheGame::determineLanguageAndFont();
+    if (!engine().hasView()) {
+        TheGame::isWindows = true;
+        if (!engine().openView("Sancak", kDesktopSize, kDesktopZoom)) return false;
+    }
+    TheGame::screenSize = engine().visibleSize();
+    TheGame::initializeTextElements();
+    return true;
+}
+
+bool GameApplication::launch() {
+    if (!prepare()) return false;
+    engine().replaceScene(CompanyLogoScene::createScene());
+    return true;
+}
+
+void GameApplication::enterBackground() {
+    engine().pause();
+    audio().pauseMusic();
+    audio().stopEffects();
+}
+
+void GameApplication::enterForeground() {
+    engine().resume();
+    audio().resumeMusic();
+}
+
+}  // namespace sancak

@@ -1,0 +1,143 @@
+// The player's progress: "key=value%" pairs in one scrambled file, cached in memory and written
+// whole at every change.
+
+#include <cstdlib>
+
+#include "core/the_game.h"
+#include "engine/durable_file.h"
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace sancak {
+namespace {
+
+constexpr std::string_view kScrambleKey = SANCAK_SAVE_KEY;
+static_assert(!kScrambleKey.empty());
+
+// What the last reading found. It decides whether the file may be written over.
+enum class FileState { Sound, Damaged, Unreadable };
+FileState fileState = FileState::Sound;
+
+std::string savePath() { return writablePath() + "db2.txt"; }
+
+SavePairs parsePairs(std::string_view plain) {
+    SavePairs pairs;
+    for (const std::string& piece : TheGame::split(plain, '%')) {
+        const size_t equals = piece.find('=');
+        if (equals == piece.npos || equals == 0) continue;
+        pairs.try_emplace(piece.substr(0, equals), piece.substr(equals + 1));
+    }
+    return pairs;
+}
+
+SavePairs& cache() {
+    SavePairs& pairs = TheGame::databasePairs;
+    if (!pairs.empty()) return pairs;
+
+    if (const auto bytes = readOrCreateFile(savePath())) {
+        pairs = parsePairs(TheGame::decrypt(*bytes, kScrambleKey));
+        fileState = pairs.empty() && !bytes->empty() ? FileState::Damaged : FileState::Sound;
+    } else {
+        fileState = FileState::Unreadable;
+    }
+    return pairs;
+}
+
+bool canBeStored(const std::string& key, const std::string& value) {
+    return !key.empty() && key.find_first_of("=%") == key.npos && value.find('%') == value.npos;
+}
+
+// The player may yet get back what such a file holds, so it is never lost to a new one.
+bool makeWayForWriting() {
+    if (fileState == FileState::Unreadable) {
+        logLine("Not saving: %s cannot be read", savePath().c_str());
+        return false;
+    }
+    if (fileState == FileState::Damaged) {
+        if (!setFileAside(savePath(), ".damaged")) return false;
+        logLine("The damaged %s was set aside", savePath().c_str());
+        fileState = FileState::Sound;
+    }
+    return true;
+}
+
+enum class Mode { Normal, Crazy, Network };
+
+std::string completionKey(Mode mode, const std::string& battle) {
+    if (mode == Mode::Network) return "CompletedBattle_mlt_" + battle;
+    const std::string side = TheGame::isEuropean ? "CompletedBattleAsEuropean" : "CompletedBattle";
+    return side + (mode == Mode::Crazy ? "_crz_" : "_") + battle;
+}
+
+bool isCompleted(Mode mode, const std::string& battle) {
+    return TheGame::getValueForKeyDB(completionKey(mode, battle)) == "true";
+}
+
+}  // namespace
+
+SavePairs TheGame::getAllKeyValuePairsDB() { return cache(); }
+
+std::string TheGame::getValueForKeyDB(const std::string& key) {
+    const SavePairs& pairs = cache();
+    const auto pair = pairs.find(key);
+    return pair != pairs.end() ? pair->second : "";
+}
+
+std::int64_t TheGame::getIntValueForKeyDB(const std::string& key) {
+    const std::string value = getValueForKeyDB(key);
+    return value.empty() ? -1 : std::strtoll(value.c_str(), nullptr, 10);
+}
+
+bool TheGame::setValueForKeyDB(const std::string& key, const std::string& value) {
+    if (!canBeStored(key, value)) return false;
+    cache()[key] = value;
+    return replaceDB(databasePairs);
+}
+
+bool TheGame::setIntValueForKeyDB(const std::string& key, std::int64_t value) {
+    return setValueForKeyDB(key, std::to_string(value));
+}
+
+bool TheGame::replaceDB(const SavePairs& pairs) {
+    std::string plain;
+    for (const auto& [key, value] : pairs) {
+        if (!canBeStored(key, value)) return false;
+        plain += key + '=' + value + '%';
+    }
+    cache();
+    return makeWayForWriting() && replaceFile(savePath(), encrypt(plain, kScrambleKey));
+}
+
+bool TheGame::createDbIfNot() {
+    readOrCreateFile(savePath());
+    return true;
+}
+
+std::string TheGame::encrypt(std::string text, std::string_view key) {
+    if (key.empty()) return text;
+    for (size_t i = 0; i < text.size(); ++i) text[i] ^= key[i % key.size()];
+    return text;
+}
+
+std::string TheGame::decrypt(std::string text, std::string_view key) {
+    return encrypt(std::move(text), key);
+}
+
+void TheGame::recordCompletedBattleDB(int age, int battle) {
+    const Mode mode = isMultiplayer ? Mode::Network : crazyMode ? Mode::Crazy : Mode::Normal;
+    setValueForKeyDB(completionKey(mode, battleKey(age, battle)), "true");
+}
+
+bool TheGame::isBattleCompletedDB(const std::string& key) { return isCompleted(Mode::Normal, key); }
+
+bool TheGame::isBattleCompletedDB(int age, int battle) { return isBattleCompletedDB(battleKey(age, battle)); }
+
+bool TheGame::isBattleCompletedInCrazyModeDB(const std::string& key) { return isCompleted(Mode::Crazy, key); }
+
+bool TheGame::isBattleCompletedInCrazyModeDB(int age, int battle) { return isBattleCompletedInCrazyModeDB(battleKey(age, battle)); }
+
+bool TheGame::isBattleCompletedInMultiDB(const std::string& key) { return isCompleted(Mode::Network, key); }
+
+bool TheGame::isBattleCompletedInMultiDB(int age, int battle) { return isBattleCompletedInMultiDB(battleKey(age, battle)); }
+
+}  // namespace sancak

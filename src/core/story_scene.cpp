@@ -1,0 +1,71 @@
+#include "core/story_scene.h"
+
+#include <utility>
+
+#include "core/scenes.h"
+#include "engine/engine.h"
+
+namespace sancak {
+namespace {
+
+constexpr const char* kStoryFont = "fonts/bastarda.ttf";
+constexpr float kCrawlSeconds = 240;
+constexpr float kCrawlScreens = 12;
+
+void fillInSeignioryName(std::string& story) {
+    constexpr std::string_view kPlaceholder = "xyz";
+    const std::string name = TheGame::getSeignioryNameDB();
+    for (size_t at = story.find(kPlaceholder); at != story.npos;
+         at = story.find(kPlaceholder, at + name.size())) {
+        story.replace(at, kPlaceholder.size(), name);
+    }
+}
+
+void goOn() {
+    const bool isWarOver = TheGame::currentlySelectedBattle.isFinalBattle;
+    engine().replaceScene(isWarOver ? Scenes::menu() : Scenes::battle(), 1);
+}
+
+}  // namespace
+
+StoryScene::StoryScene() {
+    fillInSeignioryName(TheGame::storyText);
+    storyLabel = addLabel(this, TheGame::storyText, 64, {}, 1, kStoryFont);
+    fitToWidth(storyLabel, 0.7f * TheGame::screenSize.width);
+    const float shownHeight = storyLabel->size().height * storyLabel->scale();
+    storyLabel->setPosition(onScreen(0.5f, 0.25f) - Vec2{0, shownHeight / 2});
+    storyLabel->run(moveBy(kCrawlSeconds, onScreen(0, kCrawlScreens)));
+
+    skipButton = addSprite(this, "buttonframeGreen.png", onScreen(5.0f / 6, 0.125f), 5);
+    fitToScreenRatio(skipButton, 0.25f, 1.0f / 6);
+    TheGame::pasteLabelToButtonAsChild(skipButton, TheGame::getString_Skip());
+}
+
+bool StoryScene::touchBegan(const Touch& /*touch*/) {
+    touchTravel.reset();
+    return true;
+}
+
+void StoryScene::touchMoved(const Touch& touch) {
+    touchTravel.add(touch);
+    storyLabel->setPosition(storyLabel->position() + Vec2{0, 2 * touch.delta().y});
+}
+
+void StoryScene::touchEnded(const Touch& touch) {
+    if (touchTravel.isTap()) singleTap(touch);
+    touchTravel.reset();
+}
+
+void StoryScene::singleTap(const Touch& touch) {
+    if (TheGame::touchesSprite(touch, skipButton)) skipToNextScene();
+}
+
+void StoryScene::skipToNextScene() {
+    if (std::exchange(isLeavingScene, true)) return;
+    storyLabel->setPosition({0, -2 * (storyLabel->size().height + TheGame::screenSize.height)});
+    fitToWidth(addLabel(this, TheGame::getString_Loading(), 44, onScreen(0.5f, 0.5f), 32, kStoryFont),
+               TheGame::screenSize.width / 9);
+    run(sequence(wait(0.2f), call(goOn)));
+}
+
+}  // namespace sancak

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/application.h"
+#include "core/intro_scenes.h"
+#include "core/scenes.h"
+#include "core/story_scene.h"
+#include "support/fresh_game.h"
+
+namespace sancak {
+namespace {
+
+// Counts how often the way leads on to the menu and to a battle.
+class CoreScenes : public testing::Test {
+protected:
+    CoreScenes() {
+        Scenes::menu = [this] { return ++menus, std::make_unique<Scene>(); };
+        Scenes::battle = [this] { return ++battles, std::make_unique<Scene>(); };
+    }
+
+    static StoryScene* tell(FreshGame& game, const char* story) {
+        TheGame::storyText = story;
+        game.show(StoryScene::createScene());
+        return static_cast<StoryScene*>(game.scene());
+    }
+
+    int menus = 0;
+    int battles = 0;
+};
+
+TEST_F(CoreScenes, TheDesktopIntroIsOverInAMoment) {
+    FreshGame game({.view = {}});
+    ASSERT_TRUE(GameApplication().launch());
+    EXPECT_TRUE(TheGame::isWindows);
+    EXPECT_EQ(TheGame::screenSize, (Size{1280, 720}));
+    game.advance(1);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_F(CoreScenes, APhoneWaitsForTouchesAndHandsOverOnce) {
+    FreshGame game;
+    ASSERT_TRUE(GameApplication().launch());
+    game.advance(4);
+    EXPECT_NE(dynamic_cast<CompanyLogoScene*>(game.scene()), nullptr);
+
+    game.tap({9, 9});
+    game.tap({9, 9});
+    game.advance(2);
+    EXPECT_NE(dynamic_cast<SplashScene*>(game.scene()), nullptr);
+
+    game.tap({9, 9});
+    game.tap({9, 9});
+    game.advance(0.3f);
+    EXPECT_EQ(menus, 1);
+    game.advance(10);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_F(CoreScenes, TheStoryNamesTheRealmCrawlsAndFollowsADrag) {
+    FreshGame game;
+    TheGame::setValueForKeyDB("SeignioryName", "Axyz");
+    const StoryScene* story = tell(game, "xyz rode out.\nLong live xyz!");
+    EXPECT_EQ(story->storyLabel->text(), "Axyz rode out.\nLong live Axyz!");
+
+    const float start = story->storyLabel->position().y;
+    game.advance(1);
+    const Vec2 button = story->skipButton->position();
+    game.drag(button - Vec2{0, 70}, button);
+    game.advance(1);
+    EXPECT_NEAR(story->storyLabel->position().y, start + 2 * 36 + 2 * 70, 4);
+    EXPECT_EQ(battles, 0);
+}
+
+TEST_F(CoreScenes, SkippingLeadsToTheBattleOrAfterTheLastOneToTheMenu) {
+    FreshGame game;
+    for (const bool isFinal : {false, true}) {
+        TheGame::currentlySelectedBattle.isFinalBattle = isFinal;
+        const Vec2 button = tell(game, "")->skipButton->position();
+        game.tap(button);
+        game.tap(button);
+        game.advance(2);
+        EXPECT_EQ(battles, 1);
+        EXPECT_EQ(menus, isFinal ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace sancak
