@@ -14,7 +14,9 @@ struct Timing {
     float fade;
 };
 
-Timing timing() { return TheGame::isWindows ? Timing{0.2f, 0.3f, 0.2f} : Timing{5, 5, 1}; }
+Timing timing() {
+    return TheGame::isWindows ? Timing{0.2f, 0.3f, 0.2f} : Timing{5, 5, 1};
+}
 
 void addCaption(Scene* scene, const std::string& text, int size, const std::string& font) {
     fitToHeight(addLabel(scene, text, size, onScreen(0.5f, 0.15f), 1, font),
@@ -65,9 +67,13 @@ void SplashScene::skipToNextScene() {
     engine().replaceScene(Scenes::menu(), timing().fade);
 }
 
-void SplashScene::menuCloseCallback() { engine().quit(); }
+void SplashScene::menuCloseCallback() {
+    engine().quit();
+}
 
-EmptyScene::EmptyScene() { addCaption(this, "NABER", 24, "fonts/bastarda.ttf"); }
+EmptyScene::EmptyScene() {
+    addCaption(this, "NABER", 24, "fonts/bastarda.ttf");
+}
 
 bool EmptyScene::touchBegan(const Touch& /*touch*/) {
     touchTravel.reset();

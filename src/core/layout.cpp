@@ -17,9 +17,13 @@ void fitInto(Node* node, float width, float height) {
     node->setScale(std::min(width / size.width, height / size.height));
 }
 
-void fitToWidth(Node* node, float width) { fitInto(node, width, kUnlimited); }
+void fitToWidth(Node* node, float width) {
+    fitInto(node, width, kUnlimited);
+}
 
-void fitToHeight(Node* node, float height) { fitInto(node, kUnlimited, height); }
+void fitToHeight(Node* node, float height) {
+    fitInto(node, kUnlimited, height);
+}
 
 void fitToScreenRatio(Node* node, float rw, float rh) {
     const Vec2 room = onScreen(rw, rh);
@@ -43,9 +47,13 @@ void TouchTravel::add(const Touch& touch) {
     distance_ += std::trunc(std::abs(touch.delta().x)) + std::trunc(std::abs(touch.delta().y));
 }
 
-Vec2 TheGame::getLocationAtScreenRatio(float rx, float ry) { return onScreen(rx, ry); }
+Vec2 TheGame::getLocationAtScreenRatio(float rx, float ry) {
+    return onScreen(rx, ry);
+}
 
-Vec2 TheGame::getSizeAtScreenRatio(float rx, float ry) { return onScreen(rx, ry); }
+Vec2 TheGame::getSizeAtScreenRatio(float rx, float ry) {
+    return onScreen(rx, ry);
+}
 
 void TheGame::moveSpriteToScreenRatio(Sprite* sprite, float rx, float ry) {
     sprite->setPosition(onScreen(rx, ry));

@@ -11,7 +11,9 @@
 
 namespace sancak {
 
-inline Vec2 onScreen(float rx, float ry) { return TheGame::screenSize.at(rx, ry); }
+inline Vec2 onScreen(float rx, float ry) {
+    return TheGame::screenSize.at(rx, ry);
+}
 
 // One scale for both axes. An empty node keeps the scale that it has.
 void fitInto(Node* node, float width, float height);

@@ -5,9 +5,13 @@
 
 namespace sancak {
 
-void RewardedVideoListener::onVideoChange(const VideoInfo& /*video*/) { logLine("onVideoChange"); }
+void RewardedVideoListener::onVideoChange(const VideoInfo& /*video*/) {
+    logLine("onVideoChange");
+}
 
-void RewardedVideoListener::onVideoReward(const VideoInfo& /*video*/) { logLine("onVideoReward"); }
+void RewardedVideoListener::onVideoReward(const VideoInfo& /*video*/) {
+    logLine("onVideoReward");
+}
 
 void RewardedVideoListener::onVideoStarted(const VideoInfo& video) {
     TheGame::userIsWatchingVideo = true;

@@ -18,7 +18,9 @@ static_assert(!kScrambleKey.empty());
 enum class FileState { Sound, Damaged, Unreadable };
 FileState fileState = FileState::Sound;
 
-std::string savePath() { return writablePath() + "db2.txt"; }
+std::string savePath() {
+    return writablePath() + "db2.txt";
+}
 
 SavePairs parsePairs(std::string_view plain) {
     SavePairs pairs;
@@ -75,7 +77,9 @@ bool isCompleted(Mode mode, const std::string& battle) {
 
 }  // namespace
 
-SavePairs TheGame::getAllKeyValuePairsDB() { return cache(); }
+SavePairs TheGame::getAllKeyValuePairsDB() {
+    return cache();
+}
 
 std::string TheGame::getValueForKeyDB(const std::string& key) {
     const SavePairs& pairs = cache();
@@ -128,16 +132,28 @@ void TheGame::recordCompletedBattleDB(int age, int battle) {
     setValueForKeyDB(completionKey(mode, battleKey(age, battle)), "true");
 }
 
-bool TheGame::isBattleCompletedDB(const std::string& key) { return isCompleted(Mode::Normal, key); }
+bool TheGame::isBattleCompletedDB(const std::string& key) {
+    return isCompleted(Mode::Normal, key);
+}
 
-bool TheGame::isBattleCompletedDB(int age, int battle) { return isBattleCompletedDB(battleKey(age, battle)); }
+bool TheGame::isBattleCompletedDB(int age, int battle) {
+    return isBattleCompletedDB(battleKey(age, battle));
+}
 
-bool TheGame::isBattleCompletedInCrazyModeDB(const std::string& key) { return isCompleted(Mode::Crazy, key); }
+bool TheGame::isBattleCompletedInCrazyModeDB(const std::string& key) {
+    return isCompleted(Mode::Crazy, key);
+}
 
-bool TheGame::isBattleCompletedInCrazyModeDB(int age, int battle) { return isBattleCompletedInCrazyModeDB(battleKey(age, battle)); }
+bool TheGame::isBattleCompletedInCrazyModeDB(int age, int battle) {
+    return isBattleCompletedInCrazyModeDB(battleKey(age, battle));
+}
 
-bool TheGame::isBattleCompletedInMultiDB(const std::string& key) { return isCompleted(Mode::Network, key); }
+bool TheGame::isBattleCompletedInMultiDB(const std::string& key) {
+    return isCompleted(Mode::Network, key);
+}
 
-bool TheGame::isBattleCompletedInMultiDB(int age, int battle) { return isBattleCompletedInMultiDB(battleKey(age, battle)); }
+bool TheGame::isBattleCompletedInMultiDB(int age, int battle) {
+    return isBattleCompletedInMultiDB(battleKey(age, battle));
+}
 
 }  // namespace sancak

@@ -63,8 +63,9 @@ void StoryScene::singleTap(const Touch& touch) {
 void StoryScene::skipToNextScene() {
     if (std::exchange(isLeavingScene, true)) return;
     storyLabel->setPosition({0, -2 * (storyLabel->size().height + TheGame::screenSize.height)});
-    fitToWidth(addLabel(this, TheGame::getString_Loading(), 44, onScreen(0.5f, 0.5f), 32, kStoryFont),
-               TheGame::screenSize.width / 9);
+    fitToWidth(
+        addLabel(this, TheGame::getString_Loading(), 44, onScreen(0.5f, 0.5f), 32, kStoryFont),
+        TheGame::screenSize.width / 9);
     run(sequence(wait(0.2f), call(goOn)));
 }
 

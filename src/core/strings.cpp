@@ -16,7 +16,9 @@ std::string inTwoLanguages(const std::string& turkish, const std::string& englis
 }
 
 // The soldiers on screen are all played by the bake's jointed figure.
-std::string actorCredit() { return inTwoLanguages("Aktör:\nEklemli figür\n", "Actor:\nA jointed figure"); }
+std::string actorCredit() {
+    return inTwoLanguages("Aktör:\nEklemli figür\n", "Actor:\nA jointed figure");
+}
 
 // The last entry stands for every age that has none of its own.
 template <size_t N>
@@ -26,77 +28,119 @@ const char* ofAge(const std::array<const char*, N>& entries, int age) {
 
 }  // namespace
 
-std::string TheGame::getString_PaceVeryFast() { return inTwoLanguages("Çok Hızlı", "Very Fast"); }
+std::string TheGame::getString_PaceVeryFast() {
+    return inTwoLanguages("Çok Hızlı", "Very Fast");
+}
 
-std::string TheGame::getString_Settings() { return inTwoLanguages("Ayarlar", "Settings"); }
+std::string TheGame::getString_Settings() {
+    return inTwoLanguages("Ayarlar", "Settings");
+}
 
-std::string TheGame::getString_ChooseHero() { return inTwoLanguages("Komutanını Seç", "Choose Your Commander"); }
+std::string TheGame::getString_ChooseHero() {
+    return inTwoLanguages("Komutanını Seç", "Choose Your Commander");
+}
 
-std::string TheGame::getString_PoweredBy() { return inTwoLanguages("Oyun Motoru", "Powered By"); }
+std::string TheGame::getString_PoweredBy() {
+    return inTwoLanguages("Oyun Motoru", "Powered By");
+}
 
-std::string TheGame::getString_You() { return inTwoLanguages("Ben", "Me"); }
+std::string TheGame::getString_You() {
+    return inTwoLanguages("Ben", "Me");
+}
 
-std::string TheGame::getString_Opponent() { return inTwoLanguages("Rakip", "Opponent"); }
+std::string TheGame::getString_Opponent() {
+    return inTwoLanguages("Rakip", "Opponent");
+}
 
-std::string TheGame::getString_Hero() { return inTwoLanguages("Komutan", "Hero"); }
+std::string TheGame::getString_Hero() {
+    return inTwoLanguages("Komutan", "Hero");
+}
 
-std::string TheGame::getString_HeroAbilities() { return inTwoLanguages("Meziyetler", "Powers"); }
+std::string TheGame::getString_HeroAbilities() {
+    return inTwoLanguages("Meziyetler", "Powers");
+}
 
 std::string TheGame::getString_ComingSoonFightMap() {
-    return inTwoLanguages(
-        "--Çok Yakında--\n\n"
-        "Yeni devirler yapıldığında hikayen ve\n"
-        "ordun buradan kaldığı yerden devam\n"
-        "edecek. \n\n"
-        "Beklerken ordunu güçlendirebilirsin. \n"
-        "Savaşa Hazır Ol ! \n",
-        "--Coming Soon--\n\n"
-        "When new battles are added to this age,\n"
-        "your army and your story will continue\n"
-        "from here. \n\n"
-        "You can strenghten your army while you wait. \n"
-        "Prepare For Battle ! \n");
+    return inTwoLanguages("--Çok Yakında--\n\n"
+                          "Yeni devirler yapıldığında hikayen ve\n"
+                          "ordun buradan kaldığı yerden devam\n"
+                          "edecek. \n\n"
+                          "Beklerken ordunu güçlendirebilirsin. \n"
+                          "Savaşa Hazır Ol ! \n",
+                          "--Coming Soon--\n\n"
+                          "When new battles are added to this age,\n"
+                          "your army and your story will continue\n"
+                          "from here. \n\n"
+                          "You can strenghten your army while you wait. \n"
+                          "Prepare For Battle ! \n");
 }
 
 std::string TheGame::getString_AgeDescription(int age) {
     const std::string number = std::to_string(age);
     return inTwoLanguages(
-        number + ". devire geçtin.\nArtık düşmanlar da daha\ngüçlü, ve daha çetin\nsavaşlar olacak.",
+        number +
+            ". devire geçtin.\nArtık düşmanlar da daha\ngüçlü, ve daha çetin\nsavaşlar olacak.",
         "You have reached the\n" + number + "th age. Now the enemies\nare also stronger.");
 }
 
 // ---- Credits ----
 
-std::string TheGame::getString_Credit_Engine() { return inTwoLanguages(kEngine + "\nOyun motoru\nile geliştirildi", "Powered by\n" + kEngine + "\ngame engine"); }
+std::string TheGame::getString_Credit_Engine() {
+    return inTwoLanguages(kEngine + "\nOyun motoru\nile geliştirildi",
+                          "Powered by\n" + kEngine + "\ngame engine");
+}
 
-std::string TheGame::getString_Credit_Tiled() { return inTwoLanguages("Tiled Map Editor\nHarita editörü kullanıldı\n" + kEditorAddress, "Tiled Map Editor\nis used for maps\n" + kEditorAddress); }
+std::string TheGame::getString_Credit_Tiled() {
+    return inTwoLanguages("Tiled Map Editor\nHarita editörü kullanıldı\n" + kEditorAddress,
+                          "Tiled Map Editor\nis used for maps\n" + kEditorAddress);
+}
 
-std::string TheGame::getString_Credit_Brinto() { return inTwoLanguages("Geliştirici:\nSancak Projesi", "Developed By:\nThe Sancak Project"); }
+std::string TheGame::getString_Credit_Brinto() {
+    return inTwoLanguages("Geliştirici:\nSancak Projesi", "Developed By:\nThe Sancak Project");
+}
 
-std::string TheGame::getString_Credit_Halvet() { return inTwoLanguages("Seslendirme:\n     " + kVoice + "     ", "Voice:\n    " + kVoice + "    "); }
+std::string TheGame::getString_Credit_Halvet() {
+    return inTwoLanguages("Seslendirme:\n     " + kVoice + "     ",
+                          "Voice:\n    " + kVoice + "    ");
+}
 
-std::string TheGame::getString_Credit_RendalSes() { return inTwoLanguages("Seslendirme:\n" + kVoice + ", LAME", "Voice:\n" + kVoice + ", LAME"); }
+std::string TheGame::getString_Credit_RendalSes() {
+    return inTwoLanguages("Seslendirme:\n" + kVoice + ", LAME", "Voice:\n" + kVoice + ", LAME");
+}
 
-std::string TheGame::getString_Credit_Dorvik() { return inTwoLanguages("Grafik:\n" + kGraphics + "\n", "Graphics:\n" + kGraphics); }
+std::string TheGame::getString_Credit_Dorvik() {
+    return inTwoLanguages("Grafik:\n" + kGraphics + "\n", "Graphics:\n" + kGraphics);
+}
 
-std::string TheGame::getString_Credit_DorvikMus() { return inTwoLanguages("Müzik:\n" + kMusic + "\n", "Music:\n" + kMusic); }
+std::string TheGame::getString_Credit_DorvikMus() {
+    return inTwoLanguages("Müzik:\n" + kMusic + "\n", "Music:\n" + kMusic);
+}
 
-std::string TheGame::getString_Credit_Rendal() { return actorCredit(); }
+std::string TheGame::getString_Credit_Rendal() {
+    return actorCredit();
+}
 
-std::string TheGame::getString_Credit_Varnel() { return actorCredit(); }
+std::string TheGame::getString_Credit_Varnel() {
+    return actorCredit();
+}
 
 // The typefaces are the only art that the game borrows.
 std::string TheGame::getString_Credit_Morvan() {
     return "Amiri typeface\nSIL Open Font License\nunchanged";
 }
 
-std::string TheGame::getString_Credit_MorvanAlone() { return "Amiri typeface"; }
-
-std::string TheGame::getString_Credit_Rusko() {
-    return inTwoLanguages("Noto yazı tipleri\nSIL Open Font License", "Noto typefaces\nSIL Open Font License");
+std::string TheGame::getString_Credit_MorvanAlone() {
+    return "Amiri typeface";
 }
 
-std::string TheGame::getString_Credit_Tesvin() { return "WenQuanYi Micro Hei typeface\nApache License 2.0"; }
+std::string TheGame::getString_Credit_Rusko() {
+    return inTwoLanguages("Noto yazı tipleri\nSIL Open Font License",
+                          "Noto typefaces\nSIL Open Font License");
+}
+
+std::string TheGame::getString_Credit_Tesvin() {
+    return "WenQuanYi Micro Hei typeface\nApache License 2.0";
+}
 
 // ---- What a battle needs ----
 
@@ -110,7 +154,9 @@ std::string TheGame::getString_UpgradeHorseFirstMessage() {
            getElementText("get_horses_from_menu") + '\n';
 }
 
-std::string TheGame::getString_UpgradeSiegeFirstMessage() { return getString_UpgradeTatarFirstMessage(); }
+std::string TheGame::getString_UpgradeSiegeFirstMessage() {
+    return getString_UpgradeTatarFirstMessage();
+}
 
 std::string TheGame::getString_GetHealFirstMessage() {
     return "\n\n" + getElementText("battle_needs_heal") + "\n\n";
@@ -118,7 +164,9 @@ std::string TheGame::getString_GetHealFirstMessage() {
 
 // ---- The realm and its commander through the ages ----
 
-std::string TheGame::getString_AgeName(int age) { return getElementText("age_" + std::to_string(age)); }
+std::string TheGame::getString_AgeName(int age) {
+    return getElementText("age_" + std::to_string(age));
+}
 
 std::string TheGame::getString_CommunityName(const std::string& name, int rank) {
     if (rank == 3 && !isEuropean && isLanguageTurkish) return "Osmanlı Devleti";
@@ -139,10 +187,13 @@ std::string TheGame::getString_HeroNameWithAge(const std::string& name, int age)
 
 std::string TheGame::getHeroImageForAge(int age) {
     constexpr std::array kEuropean{"hero_byz_0.png", "hero_byz_1.png", "hero_byz_2.png"};
-    constexpr std::array kOttoman{"hero_reis.png", "hero_gazi.png", "hero_bey.png", "hero_melik.png"};
+    constexpr std::array kOttoman{"hero_reis.png", "hero_gazi.png", "hero_bey.png",
+                                  "hero_melik.png"};
     return isEuropean ? ofAge(kEuropean, age) : ofAge(kOttoman, age);
 }
 
-std::string TheGame::getHeroPotraitForAge(int /*age*/) { return "heroPotrait.png"; }
+std::string TheGame::getHeroPotraitForAge(int /*age*/) {
+    return "heroPotrait.png";
+}
 
 }  // namespace sancak

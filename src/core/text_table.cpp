@@ -21,12 +21,18 @@ struct Column {
 
 // In the order in which a row's problems are logged.
 constexpr std::array kColumns{
-    Column{Language::Turkish, "tr", &TheGame::isLanguageTurkish, "turkish", &TextElement::turkish, "tr"},
-    Column{Language::English, "en", &TheGame::isLanguageEnglish, "english", &TextElement::english, "en"},
-    Column{Language::Arabic, "ar", &TheGame::isLanguageArabic, "arabic", &TextElement::arabic, "arab"},
-    Column{Language::Chinese, "zh", &TheGame::isLanguageChineese, "chineese", &TextElement::chineese, "chine"},
-    Column{Language::Spanish, "es", &TheGame::isLanguageSpanish, "spanish", &TextElement::spanish, "span"},
-    Column{Language::Russian, "ru", &TheGame::isLanguageRussian, "russian", &TextElement::russian, "russ"},
+    Column{Language::Turkish, "tr", &TheGame::isLanguageTurkish, "turkish", &TextElement::turkish,
+           "tr"},
+    Column{Language::English, "en", &TheGame::isLanguageEnglish, "english", &TextElement::english,
+           "en"},
+    Column{Language::Arabic, "ar", &TheGame::isLanguageArabic, "arabic", &TextElement::arabic,
+           "arab"},
+    Column{Language::Chinese, "zh", &TheGame::isLanguageChineese, "chineese",
+           &TextElement::chineese, "chine"},
+    Column{Language::Spanish, "es", &TheGame::isLanguageSpanish, "spanish", &TextElement::spanish,
+           "span"},
+    Column{Language::Russian, "ru", &TheGame::isLanguageRussian, "russian", &TextElement::russian,
+           "russ"},
 };
 
 const Column& columnOf(Language language) {
@@ -97,7 +103,9 @@ void TheGame::chooseLanguage(Language chosen) {
     setValueForKeyDB("PreferredLanguage", columnOf(chosen).code);
 }
 
-const char* TheGame::languageCode() { return columnOf(language()).code; }
+const char* TheGame::languageCode() {
+    return columnOf(language()).code;
+}
 
 void TheGame::initializeTextElements() {
     if (!textElements.empty()) return;

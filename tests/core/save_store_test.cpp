@@ -42,7 +42,8 @@ TEST_F(SaveStore, WritesSortedPairsUnderARepeatingKey) {
 
 TEST_F(SaveStore, ReadsWhatItCanOfAnOddFile) {
     replaceFile(file(), TheGame::encrypt("a=b=c%=x%%junk%k=%a=late%n= -12x%w=word%"
-                                         "huge=99999999999999999999%", scrambleKey()));
+                                         "huge=99999999999999999999%",
+                                         scrambleKey()));
     game.relaunch();
 
     EXPECT_EQ(TheGame::getAllKeyValuePairsDB().size(), 5u);

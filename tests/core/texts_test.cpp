@@ -12,10 +12,11 @@ using testing::ElementsAre;
 TEST(TextTable, ReadsRowsAndReportsTheMalformedOnes) {
     const std::string rest = "\narabic=\"a\"$\nchineese=\"c\"$\nspanish=\"s\"$";
     const TemporaryFolder assets;
-    assets.write("texts.txt",
-                 "#\nelement=\"hi\"$\nenglish=\"two\nlines\"$\nturkish=\"t\"$\nrussian=\"r\"$" + rest +
-                 "\n#\nelement=\"hi\"$\nenglish=\"late\"$\nturkish=\"t\"$\nrussian=\"r\"$" + rest +
-                 "\n#\nelement=\"odd\"$=\"x\"$\nenglish=\"a=b\"$\nturkish=x$\nrussian==$" + rest);
+    assets.write(
+        "texts.txt",
+        "#\nelement=\"hi\"$\nenglish=\"two\nlines\"$\nturkish=\"t\"$\nrussian=\"r\"$" + rest +
+            "\n#\nelement=\"hi\"$\nenglish=\"late\"$\nturkish=\"t\"$\nrussian=\"r\"$" + rest +
+            "\n#\nelement=\"odd\"$=\"x\"$\nenglish=\"a=b\"$\nturkish=x$\nrussian==$" + rest);
     const FreshGame game({.assets = assets.path()});
     TheGame::textElements.clear();
 

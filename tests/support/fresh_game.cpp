@@ -17,16 +17,40 @@ std::function<void()> restorerOf(Values&... values) {
 // Takes its copy before the first test runs.
 struct Statics : TheGame {
     static inline const auto restore = restorerOf(
-isEuropean, currentAge, lastUnlockedAge, lastSelectedBattleNumber, currentlySelectedBattle, crazyMode, currentAgeForCrazyMode, isTheLastBattleCompleted, noBattlesWonYet, noCrazyBattlesWonYet, aBattleFoughtYet, lastSeenStoryAge, lastSeenStoryBattle, storyText, lastSelectedBeylikUpgradeButtonId, gold, tatarCurrentLevel, tatarArcherCurrentLevel, tatarHorsemanCurrentLevel, serdenCurrentLevel, serdenArcherCurrentLevel, siegeCurrentLevel, cannonCurrentLevel, banditArmoredCurrentLevel, banditArcherCurrentLevel, banditHorsemanCurrentLevel, tuscanCurrentLevel, ruskoArcherCurrentLevel, siegeEurCurrentLevel, cannonEurCurrentLevel, chargeCurrentLevelInt, healCurrentLevelInt, defenceBoostCurrentLevelInt, attackBoostCurrentLevelInt, resurrectCurrentLevelInt, convertCurrentLevelInt, isMusicOff, isSpeechOff, isBloodOff, isDetailsOff, pace, buttonsAreOnTheRight, isArmorDisabled, isLeatherArmorDisabled, isBursaYataganDisabled, isOttomanBowDisabled, screenSize, isWindows, isForIos, isMultiplayer, isMaster, networkPlayers, mypeerRequester, mypeerTarget, isTesterActive, isNesterActive, isCheatingActive, debug, willOpenTestMap, willOpenJumpMap, userIsWatchingVideo, isThereAGoldWatchPoint, isRateRewardAchievedYet, isShareRewardAchievedYet, isInternetDetected, isBanditArmoredSpriteLoaded, isBanditArcherSpriteLoaded, isBanditFastSpriteLoaded, databasePairs, isLanguageTurkish, isLanguageEnglish, isLanguageArabic, isLanguageChineese, isLanguageSpanish, isLanguageRussian, isLanguageOther, menuSceneLanguageRestarted, fontFile, textElements);
+        isEuropean, currentAge, lastUnlockedAge, lastSelectedBattleNumber, currentlySelectedBattle,
+        crazyMode, currentAgeForCrazyMode, isTheLastBattleCompleted, noBattlesWonYet,
+        noCrazyBattlesWonYet, aBattleFoughtYet, lastSeenStoryAge, lastSeenStoryBattle, storyText,
+        lastSelectedBeylikUpgradeButtonId, gold, tatarCurrentLevel, tatarArcherCurrentLevel,
+        tatarHorsemanCurrentLevel, serdenCurrentLevel, serdenArcherCurrentLevel, siegeCurrentLevel,
+        cannonCurrentLevel, banditArmoredCurrentLevel, banditArcherCurrentLevel,
+        banditHorsemanCurrentLevel, tuscanCurrentLevel, ruskoArcherCurrentLevel,
+        siegeEurCurrentLevel, cannonEurCurrentLevel, chargeCurrentLevelInt, healCurrentLevelInt,
+        defenceBoostCurrentLevelInt, attackBoostCurrentLevelInt, resurrectCurrentLevelInt,
+        convertCurrentLevelInt, isMusicOff, isSpeechOff, isBloodOff, isDetailsOff, pace,
+        buttonsAreOnTheRight, isArmorDisabled, isLeatherArmorDisabled, isBursaYataganDisabled,
+        isOttomanBowDisabled, screenSize, isWindows, isForIos, isMultiplayer, isMaster,
+        networkPlayers, mypeerRequester, mypeerTarget, isTesterActive, isNesterActive,
+        isCheatingActive, debug, willOpenTestMap, willOpenJumpMap, userIsWatchingVideo,
+        isThereAGoldWatchPoint, isRateRewardAchievedYet, isShareRewardAchievedYet,
+        isInternetDetected, isBanditArmoredSpriteLoaded, isBanditArcherSpriteLoaded,
+        isBanditFastSpriteLoaded, databasePairs, isLanguageTurkish, isLanguageEnglish,
+        isLanguageArabic, isLanguageChineese, isLanguageSpanish, isLanguageRussian, isLanguageOther,
+        menuSceneLanguageRestarted, fontFile, textElements);
 };
 
 }  // namespace
 
-void resetTheGame() { Statics::restore(); }
+void resetTheGame() {
+    Statics::restore();
+}
 
-FreshGame::FreshGame(WindowlessOptions options) : TestEngine(std::move(options)) { relaunch(); }
+FreshGame::FreshGame(WindowlessOptions options) : TestEngine(std::move(options)) {
+    relaunch();
+}
 
-FreshGame::~FreshGame() { resetTheGame(); }
+FreshGame::~FreshGame() {
+    resetTheGame();
+}
 
 void FreshGame::relaunch() {
     const LogCapture quiet;
