@@ -1,0 +1,115 @@
+#include "lan/socket.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <vector>
+
+namespace sancak {
+namespace {
+
+constexpr int kSecondsBeforeFirstProbe = 4;
+constexpr int kSecondsBetweenProbes = 2;
+constexpr int kProbes = 3;
+
+}  // namespace
+
+Address Address::of(in_addr_t host, std::uint16_t port) {
+    Address address;
+    address.raw.sin_family = AF_INET;
+    address.raw.sin_port = htons(port);
+    address.raw.sin_addr.s_addr = htonl(host);
+    return address;
+}
+
+std::optional<Address> Address::parse(const std::string& dotted, std::uint16_t port) {
+    Address address = of(INADDR_ANY, port);
+    if (inet_pton(AF_INET, dotted.c_str(), &address.raw.sin_addr) != 1) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+std::string Address::dotted() const {
+    std::array<char, INET_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET, &raw.sin_addr, text.data(), text.size());
+    return text.data();
+}
+
+Socket& Socket::operator=(Socket&& other) noexcept {
+    const Socket old(std::exchange(descriptor_, std::exchange(other.descriptor_, -1)));
+    return *this;
+}
+
+Socket::~Socket() {
+    if (*this) {
+        close(descriptor_);
+    }
+}
+
+Socket Socket::open(int type) {
+    return Socket(socket(AF_INET, type | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+}
+
+bool Socket::setOption(int level, int option, int value) const {
+    return setsockopt(descriptor_, level, option, &value, sizeof value) == 0;
+}
+
+bool Socket::bindToPort(std::uint16_t port) const {
+    Address address = Address::of(INADDR_ANY, port);
+    return bind(descriptor_, address.generic(), sizeof address.raw) == 0;
+}
+
+void Socket::keepAlive() const {
+    setOption(SOL_SOCKET, SO_KEEPALIVE);
+    setOption(IPPROTO_TCP, TCP_KEEPIDLE, kSecondsBeforeFirstProbe);
+    setOption(IPPROTO_TCP, TCP_KEEPINTVL, kSecondsBetweenProbes);
+    setOption(IPPROTO_TCP, TCP_KEEPCNT, kProbes);
+}
+
+bool shouldRetry() {
+    return errno == EAGAIN || errno == EINTR;
+}
+
+SocketThread::SocketThread() : bell_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+SocketThread::~SocketThread() {
+    stop();
+}
+
+void SocketThread::start(std::function<void()> body) {
+    stop();
+    isStopping_ = false;
+    thread_ = std::thread(std::move(body));
+}
+
+void SocketThread::stop() {
+    if (thread_.joinable()) {
+        isStopping_ = true;
+        wake();
+        thread_.join();
+    }
+}
+
+void SocketThread::wake() const {
+    eventfd_write(bell_.descriptor(), 1);
+}
+
+bool SocketThread::waitFor(std::span<pollfd> sockets) const {
+    std::vector<pollfd> watched(sockets.begin(), sockets.end());
+    watched.push_back({bell_.descriptor(), POLLIN, 0});
+    while (poll(watched.data(), watched.size(), -1) < 0 && errno == EINTR) {
+    }
+    std::copy_n(watched.begin(), sockets.size(), sockets.begin());
+
+    eventfd_t rings = 0;
+    eventfd_read(bell_.descriptor(), &rings);
+    return !isStopping_;
+}
+
+}  // namespace sancak

@@ -1,0 +1,221 @@
+// The link over real sockets. The game lives at 127.0.0.1 and the test plays the other devices,
+// all inside a network namespace, so that nothing reaches the real network.
+#include <gtest/gtest.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "core/the_game.h"
+#include "lan/inbox.h"
+#include "lan/peer_link.h"
+#include "lan/socket.h"
+#include "lan/tcp_client.h"
+#include "lan/tcp_server.h"
+#include "lan/udp_helper.h"
+
+namespace sancak {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kGame = "127.0.0.1";
+const std::string kPeer = "127.0.0.2";
+const std::string kStranger = "127.0.0.3";
+
+bool enterPrivateNetwork() {
+    if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
+        return false;
+    }
+    ifreq loopback{};
+    std::strcpy(loopback.ifr_name, "lo");
+    loopback.ifr_flags = IFF_UP;
+    return ioctl(Socket::open(SOCK_DGRAM).descriptor(), SIOCSIFFLAGS, &loopback) == 0;
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// The test's own sockets simply wait, though not for ever.
+Socket socketAt(const std::string& host, int type) {
+    Socket result(socket(AF_INET, type, 0));
+    const timeval patience{.tv_sec = 20};
+    setsockopt(result.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    Address address = *Address::parse(host, 0);
+    EXPECT_EQ(bind(result.descriptor(), address.generic(), sizeof address.raw), 0);
+    return result;
+}
+
+Socket callTheGame(const std::string& from, int type = SOCK_STREAM) {
+    Socket result = socketAt(from, type);
+    Address game = *Address::parse(kGame, type == SOCK_STREAM ? kOrderPort : kLobbyPort);
+    EXPECT_EQ(connect(result.descriptor(), game.generic(), sizeof game.raw), 0);
+    return result;
+}
+
+std::string receive(const Socket& from, std::size_t size) {
+    std::string bytes(size, '\0');
+    bytes.resize(std::max<ssize_t>(recv(from.descriptor(), bytes.data(), size, MSG_WAITALL), 0));
+    return bytes;
+}
+
+bool isHungUpOn(const Socket& caller) {
+    char byte = 0;
+    return recv(caller.descriptor(), &byte, 1, 0) == 0;
+}
+
+// The game admits its callers in turn, so once a later one is sent away this one is in.
+Socket connectAsPeer() {
+    Socket peer = callTheGame(kPeer);
+    EXPECT_TRUE(isHungUpOn(callTheGame(kStranger)));
+    return peer;
+}
+
+template <typename Letter>
+std::vector<Letter> collect(Mailbox<Letter>& mailbox, std::size_t count) {
+    std::vector<Letter> letters;
+    eventually([&] {
+        std::ranges::move(mailbox.take(), std::back_inserter(letters));
+        return letters.size() >= count;
+    });
+    return letters;
+}
+
+void pairWith(const std::string& address) {
+    TheGame::mypeerRequester = address;
+    PeerLink::choosePeer(address);
+}
+
+class Link : public testing::Test {
+protected:
+    void SetUp() override {
+        static const bool isPrivate = enterPrivateNetwork();
+        if (!isPrivate) {
+            GTEST_SKIP() << "this user may not make a network namespace";
+        }
+        PeerLink::choosePeer("");
+        TheGame::mypeerRequester.clear();
+        TCPServer::CreateThread();
+    }
+
+    void TearDown() override {
+        Inbox::lobby.close();
+        Inbox::battleStarts.close();
+        Inbox::battleOrders.close();
+    }
+};
+
+TEST_F(Link, ListensOnceThePortIsFree) {
+    {
+        const Socket otherProgram = Socket::open(SOCK_DGRAM);
+        ASSERT_TRUE(otherProgram.bindToPort(kLobbyPort));
+        UDPHelper::CreateThread();
+        EXPECT_FALSE(UDPHelper::isStartedListening);
+    }
+    UDPHelper::CreateThread();
+    ASSERT_TRUE(UDPHelper::isStartedListening);
+
+    Inbox::lobby.open();
+    const std::string announcement = "1$" + std::string(148, 'a');
+    send(callTheGame(kPeer, SOCK_DGRAM).descriptor(), announcement.data(), announcement.size(), 0);
+    const LobbyMessage heard{LobbyMessage::Type::Announce, kPeer, std::string(97, 'a'), ""};
+    EXPECT_EQ(collect(Inbox::lobby, 1), std::vector{heard});
+}
+
+TEST_F(Link, SendsWholeOrdersInTurnToTheChosenPeerAlone) {
+    pairWith(kPeer);
+    TCPServer::sendData({OrderType::SkipScene});  // nobody is there yet
+    EXPECT_TRUE(isHungUpOn(callTheGame(kStranger)));
+    const Socket peer = connectAsPeer();
+
+    std::string expected;
+    for (int unit = 0; unit < 40000; ++unit) {
+        const Order order{OrderType::Move, {unit, 1500, 900}};
+        TCPServer::sendData(order);
+        expected += encode(order);
+    }
+    EXPECT_TRUE(receive(peer, expected.size()) == expected);
+    EXPECT_FALSE(PeerLink::hasJustEnded());
+}
+
+TEST_F(Link, GivesUpAPeerThatStopsReading) {
+    pairWith(kPeer);
+    const Socket peer = connectAsPeer();
+    EXPECT_TRUE(eventually([] {
+        for (int i = 0; i < 1000; ++i) {
+            TCPServer::sendData({OrderType::Move, {1000000000, 1000000000, 1000000000}});
+        }
+        return PeerLink::hasJustEnded();
+    }));
+}
+
+TEST_F(Link, ClearsThePairingWhenThePeerGoesAndLetsItPairAgain) {
+    for (int pairing = 0; pairing < 2; ++pairing) {
+        pairWith(kPeer);
+        ASSERT_TRUE(PeerLink::isPaired());
+        {
+            const Socket peer = connectAsPeer();
+            TCPServer::sendData({OrderType::Die, {7}});
+            EXPECT_EQ(receive(peer, 5), "#7$7;");
+        }
+        TCPServer::sendData({OrderType::Die, {8}});  // a broken pipe must not end the process
+        EXPECT_TRUE(eventually(PeerLink::hasJustEnded));
+        EXPECT_EQ(TheGame::mypeerTarget + TheGame::mypeerRequester, "");
+        EXPECT_FALSE(PeerLink::hasJustEnded());
+    }
+}
+
+TEST_F(Link, HangsUpOnTheOldPeerWhenAnotherIsChosen) {
+    pairWith(kPeer);
+    const Socket peer = connectAsPeer();
+    PeerLink::choosePeer(kStranger);
+    EXPECT_TRUE(isHungUpOn(peer));
+    EXPECT_EQ(TheGame::mypeerRequester, "");
+}
+
+TEST_F(Link, ForgetsTheRequestOfACallerItTurnedAway) {
+    TheGame::mypeerRequester = kPeer;
+    EXPECT_TRUE(isHungUpOn(callTheGame(kPeer)));
+    EXPECT_FALSE(PeerLink::hasJustEnded());
+    EXPECT_EQ(TheGame::mypeerRequester, "");
+}
+
+TEST_F(Link, EndsWhenThePeerCannotBeReached) {
+    pairWith("10.9.9.9");
+    TCPClient::startedOnce = true;
+    TCPClient::CreateThread();
+    EXPECT_TRUE(eventually(PeerLink::hasJustEnded));
+    EXPECT_FALSE(PeerLink::isPaired());
+    EXPECT_FALSE(TCPClient::startedOnce);
+}
+
+// As a tester does. The process then quits with every thread still at work.
+TEST_F(Link, DeliversToTheRightSceneWhenPairedWithItself) {
+    Inbox::battleStarts.open();
+    Inbox::battleOrders.open();
+    pairWith(kGame);
+    TCPClient::CreateThread();
+    const Order start{OrderType::EnterBattle, {1, 4}};
+    ASSERT_TRUE(eventually([&] {
+        TCPServer::sendData(start);
+        return !Inbox::battleStarts.take().empty();
+    }));
+
+    const std::vector<Order> orders{{OrderType::Charge, {3}}, {OrderType::SkipScene}};
+    std::ranges::for_each(orders, TCPServer::sendData);
+    EXPECT_EQ(collect(Inbox::battleOrders, 2), orders);
+}
+
+}  // namespace
+}  // namespace sancak
