@@ -234,7 +234,11 @@ public:
 
     void lookAtTheMapPoint(Vec2 point, bool animated);
     void lookAtSelected();
+    // Moves the map by this much on the screen, as far as its edges allow.
+    void pan(Vec2 offset);
     void zoom(float factor);
+    void dontLookOutsideTheMap() { pan({}); }
+    void getCameraInside() {}
     void arrangeParticleGenerators();
     void hideDetails();
     void showDetails();
@@ -243,9 +247,11 @@ public:
 
     // ---- Heads-up display, windows and notifications (display/) ----
 
+    // The loader calls these three in turn: before the units, after them, and last of all.
     void buildMarkers();
     void buildDisplay();
     void beginBattle();
+
     void updateArmyStatistics();
     void updateHudButtons();
     void bringOnPauserMessage(const std::string& text, bool noPause);

@@ -37,7 +37,7 @@ Label* addLabel(Node* parent, const std::string& text, int size, Vec2 position, 
     return label;
 }
 
-Sprite* addSprite(Node* parent, const std::string& image, Vec2 position, int z) {
+Sprite* addSprite(Node* parent, std::string_view image, Vec2 position, int z) {
     Sprite* sprite = parent->add(std::make_unique<Sprite>(image), z);
     sprite->setPosition(position);
     return sprite;

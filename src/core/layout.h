@@ -24,7 +24,7 @@ void fitToScreenRatio(Node* node, float rw, float rh);
 
 Label* addLabel(Node* parent, const std::string& text, int size, Vec2 position, int z = 0,
                 const std::string& font = TheGame::fontFile);
-Sprite* addSprite(Node* parent, const std::string& image, Vec2 position, int z = 0);
+Sprite* addSprite(Node* parent, std::string_view image, Vec2 position, int z = 0);
 
 // How far a finger has gone since it came down. It is a tap while that is next to nothing.
 class TouchTravel {
