@@ -1,0 +1,110 @@
+#include "bake/art/interface/terrain.h"
+
+#include <cmath>
+
+#include "bake/art/interface/paint/noise.h"
+
+namespace sancak::paint {
+namespace {
+
+constexpr Colour kSunlight{1.2, 1.08, 0.95};
+constexpr Colour kSkylight{0.34, 0.4, 0.72};
+// Pixels that a sunbeam sinks for each one that it travels to the right.
+constexpr double kSunSlope = 0.42;
+
+class TerrainPainter {
+public:
+    TerrainPainter(int width, int height, const Terrain& terrain)
+        : terrain_(terrain), heights_(width, terrain.depth), picture_(width, height) {
+        eachPixel(heights_, [&](int x, int z) {
+            heights_.at(x, z) = static_cast<float>(terrain.height(x, z));
+        });
+    }
+
+    Picture paint(const std::vector<Prop>& props) {
+        for (int z = terrain_.depth - 1; z >= 0; --z) {
+            paintStrip(z);
+            for (const Prop& prop : props) {
+                // Its foot reaches a little nearer than its middle, and must not be painted over.
+                const double apron = (prop.picture.height - prop.footY) * terrain_.depth /
+                                     (terrain_.nearRow - terrain_.farRow);
+                if (std::max(0, static_cast<int>(prop.z - apron)) == z) stand(prop);
+            }
+        }
+        return std::move(picture_);
+    }
+
+private:
+    double rowOf(int x, int z) const {
+        return mix(terrain_.nearRow, terrain_.farRow, 1.0 * z / terrain_.depth) -
+               std::max(0.0F, heights_.near(x, z));
+    }
+
+    Colour hazed(Colour colour, double z, double height) const {
+        const double haze =
+            mix(terrain_.nearHaze, terrain_.farHaze, std::pow(z / terrain_.depth, 1.6));
+        return mix(colour, terrain_.haze,
+                   haze + (1 - haze) * terrain_.mist * std::exp(-height / 70));
+    }
+
+    Colour land(int x, int z, double sunshine) const {
+        const double slopeX = (heights_.near(x + 1, z) - heights_.near(x - 1, z)) / 2;
+        const double slopeZ = (heights_.near(x, z + 1) - heights_.near(x, z - 1)) / 2;
+        const double steepness = std::hypot(slopeX, slopeZ);
+        const double facing = (0.78 * slopeX + 0.25 * slopeZ + 0.57) / std::hypot(1, steepness);
+        return terrain_.colour({1.0 * x, 1.0 * z, heights_.near(x, z), steepness}) *
+               (kSkylight + kSunlight * (sunshine * std::max(0.0, facing)));
+    }
+
+    // Water mirrors whatever is already painted beyond its far shore, and else the sky.
+    Colour water(int x, int z) const {
+        int shore = z;
+        while (shore < terrain_.depth && heights_.near(x, shore) < 0) ++shore;
+        const double row = rowOf(x, z), across = row - rowOf(x, shore);
+        const double ripple = fractal(x * 0.05, row * 0.8, 2);
+        const Pixel mirrored = picture_.between(x + 4 * ripple, row - 2 * across - 2 + 3 * ripple);
+        const Colour sky =
+            mix(seenAs(0xd9b97e), seenAs(0x4d7f86), ease(-20, 90, across + 26 * ripple));
+        const Colour colour =
+            mix(sky, mirrored.plain() * 0.8, 0.6 * mirrored.cover * ease(130, 0, across));
+        return mix(colour, seenAs(0xe6d286), 0.6 * ease(-0.5, 0, heights_.near(x, z)));
+    }
+
+    void paintStrip(int z) {
+        double shadowTop = 0;
+        for (int x = 0; x < picture_.width; ++x) {
+            const double height = heights_.near(x, z), top = rowOf(x, z);
+            shadowTop = std::max(shadowTop - kSunSlope, height);
+            const double bottom = z == 0 ? picture_.height : rowOf(x, z - 1) + 1;
+            if (bottom < top) continue;
+            const Colour surface =
+                height < 0 ? water(x, z) : land(x, z, ease(9, 0, shadowTop - height));
+            const Colour colour = hazed(surface, z, std::max(0.0, height));
+            for (int y = static_cast<int>(top); y <= bottom; ++y)
+                picture_.dab(x, y, colour, saturate(y + 1 - top));
+        }
+    }
+
+    void stand(const Prop& prop) {
+        const int x = static_cast<int>(prop.x),
+                  row = static_cast<int>(rowOf(x, static_cast<int>(prop.z)));
+        picture_.lay(recoloured(prop.picture,
+                                [&](Colour colour, int, int y) {
+                                    return hazed(colour, prop.z, std::max(0, prop.footY - y));
+                                }),
+                     x - prop.footX, row - prop.footY);
+    }
+
+    const Terrain& terrain_;
+    Field heights_;
+    Picture picture_;
+};
+
+}  // namespace
+
+Picture paintTerrain(int width, int height, const Terrain& terrain,
+                     const std::vector<Prop>& props) {
+    return TerrainPainter(width, height, terrain).paint(props);
+}
+
+}  // namespace sancak::paint
