@@ -23,6 +23,14 @@ inline constexpr Colour kYellow{255, 255, 0};
 inline constexpr Colour kOrange{255, 140, 0};
 inline constexpr Colour kMagenta{255, 0, 255};
 
+constexpr Colour premultiplied(Colour colour) {
+    if (colour.a == 255) return colour;
+    const auto times = [&](int part) {
+        return static_cast<std::uint8_t>((part * colour.a + 127) / 255);
+    };
+    return {times(colour.r), times(colour.g), times(colour.b), colour.a};
+}
+
 // Components run from 0 to 1; larger ones saturate.
 struct ColourF {
     float r = 0;

@@ -124,8 +124,8 @@ private:
 
     Node* adopt(std::unique_ptr<Node> child);
     void enter(Scene& scene);
-    void leave();
-    void advanceActions(float seconds);
+    void stopTree();
+    void advanceActions(float seconds, bool justStarted);
     Transform toParent() const;
     Transform toScreen() const;
     void sortChildren();

@@ -45,13 +45,15 @@ private:
     friend class Node;
 
     void markBusy(Node& node);
-    void advanceBusyNodes(float seconds);
+    void advanceBusyNodes(float seconds, bool justStarted);
+    void tidyUp();
     void advanceTimer(float seconds);
 
-    // Nodes with actions. One that leaves the scene leaves a gap, closed at the frame's end.
+    // Nodes with actions. One that is destroyed leaves a gap, closed at the frame's end.
     std::vector<Node*> busy_;
     std::vector<std::unique_ptr<Node>> removed_;
     std::uint64_t frame_ = 0;
+    bool anyJustStarted_ = false;
     bool frozen_ = false;
 
     std::function<void()> timer_;

@@ -30,6 +30,7 @@ struct MapObject {
     std::map<std::string, std::string, std::less<>> properties;
 };
 
+class TileFinder;
 class TileMap;
 struct Tileset;
 
@@ -55,7 +56,7 @@ protected:
 private:
     std::optional<std::size_t> cellAt(int column, int row) const;
     Colour colourOf(std::size_t cell) const;
-    bool covers(Painter& painter, std::size_t cell) const;
+    bool covers(TileFinder& finder, std::size_t cell) const;
 
     const TileMap& map_;
     std::string name_;

@@ -57,7 +57,7 @@ public:
 private:
     class Recorder;
 
-    bool createView(std::string_view /*title*/, Size /*pixels*/) override { return true; }
+    bool createView(std::string_view /*title*/, Size /*pixels*/) final { return true; }
 
     std::string language_;
     std::unique_ptr<Recorder> recorder_;

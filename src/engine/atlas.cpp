@@ -1,0 +1,45 @@
+#include "engine/atlas.h"
+
+#include <algorithm>
+
+namespace sancak {
+namespace {
+
+Patch place(Texture& texture, PixelRect spot, const Bitmap& bordered, Size inner) {
+    texture.write(spot.x, spot.y, bordered);
+    const auto texel = [&](float x, float y) {
+        return Vec2{(spot.x + 1 + x) / spot.width, (spot.y + 1 + y) / spot.height};
+    };
+    return {&texture, {texel(0, 0), texel(inner.width, inner.height)}};
+}
+
+}  // namespace
+
+Patch Atlas::add(Canvas& canvas, const Bitmap& bordered, Size inner) {
+    const int width = bordered.width();
+    const int height = bordered.height();
+    if (std::max(width, height) > kLargestShared) {
+        Texture& own = *textures_.emplace_back(canvas.makeTexture(width, height));
+        return place(own, {0, 0, width, height}, bordered, inner);
+    }
+
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    Shelf& shelf = shelves_[shelfHeight];
+    if (shelf.page == nullptr || shelf.filled + width > kPageSide) {
+        shelf = newShelf(canvas, shelfHeight);
+    }
+    shelf.filled += width;
+    return place(*shelf.page, {shelf.filled - width, shelf.y, kPageSide, kPageSide}, bordered,
+                 inner);
+}
+
+Atlas::Shelf Atlas::newShelf(Canvas& canvas, int height) {
+    if (pageFilled_ + height > kPageSide) {
+        page_ = textures_.emplace_back(canvas.makeTexture(kPageSide, kPageSide)).get();
+        pageFilled_ = 0;
+    }
+    pageFilled_ += height;
+    return {.page = page_, .y = pageFilled_ - height};
+}
+
+}  // namespace sancak

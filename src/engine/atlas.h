@@ -1,0 +1,41 @@
+// Packs small pictures into a few large textures, so that a whole army is drawn in few batches.
+// Pictures of about the same height share a shelf.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/canvas.h"
+
+namespace sancak {
+
+class Atlas {
+public:
+    // Larger pictures get a texture of their own.
+    static constexpr int kLargestShared = 640;
+
+    // The pixels must carry a border of one pixel, which keeps neighbours from bleeding in. The
+    // patch is the `inner` size within that border.
+    Patch add(Canvas& canvas, const Bitmap& bordered, Size inner);
+
+private:
+    static constexpr int kPageSide = 2048;
+    static constexpr int kShelfStep = 8;
+
+    struct Shelf {
+        Texture* page = nullptr;
+        int y = 0;
+        int filled = 0;
+    };
+
+    Shelf newShelf(Canvas& canvas, int height);
+
+    std::vector<std::unique_ptr<Texture>> textures_;
+    // The open shelf of each height.
+    std::map<int, Shelf> shelves_;
+    Texture* page_ = nullptr;
+    int pageFilled_ = kPageSide;
+};
+
+}  // namespace sancak

@@ -1,0 +1,52 @@
+// The engine that players meet: a real window, the mouse, the keyboard and the touch screen, the
+// sound device, and the loop that turns them into frames.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/mixer.h"
+
+union SDL_Event;
+
+namespace sancak {
+
+class Window;
+
+class Desktop : public Engine {
+public:
+    Desktop(std::string assets, std::string saveFolder);
+    ~Desktop() override;
+
+    std::string deviceLanguage() const override;
+    Audio& audio() override { return *mixer_; }
+
+    // Launches the application and runs it until it quits. With a phone's size, a view of that size
+    // is there before the launch. False when it could not be started.
+    bool run(Application& application, std::string_view title, std::optional<Size> phone);
+
+    // One turn of the loop, without its input and its waiting.
+    void showFrame(float seconds);
+
+private:
+    bool createView(std::string_view title, Size pixels) override;
+    void showKeyboard(bool shown) override;
+
+    void loop(Application& application);
+    void handle(const SDL_Event& event, Application& application);
+    void handleWindow(int change, Application& application);
+    void handleFinger(const SDL_Event& event);
+    void handleKey(int key);
+    Vec2 onScreen(float x, float y) const;
+
+    std::optional<SurfaceFormat> format_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Mixer> mixer_;
+    bool minimised_ = false;
+    // The touch screen's name for each finger that is down, by the finger's number.
+    std::vector<std::int64_t> fingerNames_;
+};
+
+}  // namespace sancak

@@ -1,0 +1,171 @@
+#include "engine/gallery.h"
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "engine/log.h"
+
+namespace sancak {
+namespace {
+
+// Decoded pictures wait in memory for their turn to be hung, so only this many are made at a time.
+constexpr std::size_t kBatch = 128;
+
+std::set<Sheet>& wishes() {
+    static std::set<Sheet> sheets;
+    return sheets;
+}
+
+PixelRect grown(PixelRect area) {
+    return {area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+}
+
+// One clear pixel is kept round the ink, for the edge to fade into.
+PixelRect trimmed(const Bitmap& whole) {
+    const PixelRect ink = whole.inkedArea();
+    if (ink.width == 0) return ink;
+    const PixelRect wide = grown(ink);
+    const int x = std::max(wide.x, 0);
+    const int y = std::max(wide.y, 0);
+    return {x, y, std::min(wide.x + wide.width, whole.width()) - x,
+            std::min(wide.y + wide.height, whole.height()) - y};
+}
+
+Bitmap bordered(const Bitmap& bitmap) {
+    return bitmap.cut(grown({0, 0, bitmap.width(), bitmap.height()}));
+}
+
+template <class Work>
+void onAllCores(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto share = [&] {
+        for (std::size_t index = next++; index < count; index = next++) work(index);
+    };
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency())) {
+        others.emplace_back(share);
+    }
+    share();
+}
+
+}  // namespace
+
+struct Gallery::Cutout {
+    PixelRect ink;
+    bool opaque = false;
+    std::vector<Bitmap> levels;
+};
+
+void Gallery::wishFor(const Sheet& sheet) {
+    wishes().insert(sheet);
+}
+
+void Gallery::forgetWishes() {
+    wishes().clear();
+}
+
+void Gallery::loadWishes() {
+    std::vector<Sheet> wanted;
+    for (const Sheet& sheet : wishes()) {
+        if (!sheets_.contains(sheet) && !sheet.image->isMissing()) wanted.push_back(sheet);
+    }
+    forgetWishes();
+    // By name, so that the frames of one soldier end up on one page.
+    std::ranges::sort(wanted, {}, [](const Sheet& sheet) { return sheet.image->name(); });
+
+    for (std::size_t first = 0; first < wanted.size(); first += kBatch) {
+        std::vector<std::vector<Cutout>> batch(std::min(kBatch, wanted.size() - first));
+        onAllCores(batch.size(), [&](std::size_t i) { batch[i] = prepare(wanted[first + i]); });
+        for (std::size_t i = 0; i < batch.size(); ++i) hang(wanted[first + i], batch[i]);
+    }
+}
+
+const Picture& Gallery::picture(const Image& image) {
+    const auto id = static_cast<std::size_t>(image.id());
+    if (id >= byImageId_.size()) byImageId_.resize(id + 1);
+    if (byImageId_[id] == nullptr) byImageId_[id] = &tiles({.image = &image}).front();
+    return *byImageId_[id];
+}
+
+const std::vector<Picture>& Gallery::tiles(const Sheet& sheet) {
+    if (const auto hung = sheets_.find(sheet); hung != sheets_.end()) return hung->second;
+    return hang(sheet, sheet.image->isMissing() ? std::vector<Cutout>() : prepare(sheet));
+}
+
+const Patch& Gallery::spark() {
+    if (spark_.texture != nullptr) return spark_;
+    constexpr int kSide = 32;
+    constexpr float kRadius = kSide / 2.0f;
+    Bitmap spot(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float out = Vec2{x + 0.5f - kRadius, y + 0.5f - kRadius}.length() / kRadius;
+            const float in = std::max(0.0f, 1 - out * out);
+            const auto light = static_cast<std::uint8_t>(255 * in * in * in);
+            spot.at(x, y) = {light, light, light, light};
+        }
+    }
+    return spark_ = fullSize_.add(canvas_, bordered(spot), {kSide, kSide});
+}
+
+const Patch& Gallery::solid() {
+    if (solid_.texture != nullptr) return solid_;
+    Bitmap pixel(1, 1);
+    pixel.at(0, 0) = kWhite;
+    return solid_ = fullSize_.add(canvas_, bordered(pixel), {1, 1});
+}
+
+Gallery::Cutout Gallery::cutOut(const Bitmap& whole) {
+    Cutout cutout{.ink = trimmed(whole), .opaque = whole.isOpaque()};
+    if (cutout.ink.width == 0) return cutout;
+    cutout.levels.push_back(whole.cut(grown(cutout.ink)));
+
+    // Backdrops are never seen from afar.
+    if (std::max(cutout.ink.width, cutout.ink.height) > Atlas::kLargestShared) return cutout;
+    Bitmap level = whole.cut(cutout.ink);
+    while (cutout.levels.size() < Picture::kLevels) {
+        level = level.halved();
+        cutout.levels.push_back(bordered(level));
+    }
+    return cutout;
+}
+
+std::vector<Gallery::Cutout> Gallery::prepare(const Sheet& sheet) {
+    const auto bitmap = Bitmap::load(sheet.image->name());
+    if (!bitmap) {
+        logLine("damaged image: %s", sheet.image->name().c_str());
+        return {};
+    }
+    std::vector<Cutout> cutouts;
+    if (sheet.tileWidth == 0) {
+        cutouts.push_back(cutOut(*bitmap));
+        return cutouts;
+    }
+    for (int y = sheet.margin; y + sheet.tileHeight <= bitmap->height();
+         y += sheet.tileHeight + sheet.spacing) {
+        for (int x = sheet.margin; x + sheet.tileWidth <= bitmap->width();
+             x += sheet.tileWidth + sheet.spacing) {
+            cutouts.push_back(cutOut(bitmap->cut({x, y, sheet.tileWidth, sheet.tileHeight})));
+        }
+    }
+    return cutouts;
+}
+
+const std::vector<Picture>& Gallery::hang(const Sheet& sheet, const std::vector<Cutout>& cutouts) {
+    std::vector<Picture>& pictures = sheets_[sheet];
+    for (const Cutout& cutout : cutouts) {
+        Picture& picture = pictures.emplace_back(Picture{cutout.ink, cutout.opaque});
+        for (std::size_t level = 0; level < cutout.levels.size(); ++level) {
+            const auto divisor = static_cast<float>(1 << level);
+            const Size inner{cutout.ink.width / divisor, cutout.ink.height / divisor};
+            Atlas& atlas = level == 0 ? fullSize_ : reduced_;
+            picture.levels[level] = atlas.add(canvas_, cutout.levels[level], inner);
+        }
+    }
+    if (pictures.empty()) pictures.emplace_back();
+    return pictures;
+}
+
+}  // namespace sancak

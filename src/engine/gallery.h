@@ -1,0 +1,72 @@
+// The pictures of the scene that is on, ready to be drawn: trimmed of their clear margins, reduced
+// for distant views and packed into textures. It is emptied whenever the scene changes.
+#pragma once
+
+#include <array>
+#include <compare>
+#include <map>
+#include <vector>
+
+#include "engine/atlas.h"
+#include "engine/image.h"
+
+namespace sancak {
+
+// An image, cut into a grid of tiles or, without a tile size, taken whole.
+struct Sheet {
+    const Image* image = nullptr;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int margin = 0;
+    int spacing = 0;
+
+    friend auto operator<=>(const Sheet&, const Sheet&) = default;
+};
+
+struct Picture {
+    // Full size, a half and a quarter.
+    static constexpr int kLevels = 3;
+
+    bool isBlank() const { return levels[0].texture == nullptr; }
+
+    // What is left after trimming, in pixels of the whole picture.
+    PixelRect ink;
+    // Nothing behind it shows, anywhere in its whole rectangle.
+    bool opaque = false;
+    std::array<Patch, kLevels> levels;
+};
+
+class Gallery {
+public:
+    explicit Gallery(Canvas& canvas) : canvas_(canvas) {}
+
+    // Wishes are loaded together, on all cores. What nobody wished for is loaded when first drawn.
+    static void wishFor(const Sheet& sheet);
+    static void forgetWishes();
+    void loadWishes();
+
+    const Picture& picture(const Image& image);
+    // Row by row; never empty.
+    const std::vector<Picture>& tiles(const Sheet& sheet);
+    // The soft spot that particles are made of.
+    const Patch& spark();
+    const Patch& solid();
+
+private:
+    struct Cutout;
+
+    static Cutout cutOut(const Bitmap& whole);
+    static std::vector<Cutout> prepare(const Sheet& sheet);
+    const std::vector<Picture>& hang(const Sheet& sheet, const std::vector<Cutout>& cutouts);
+
+    Canvas& canvas_;
+    // A view shows mostly one or the other, so keeping them apart keeps batches long.
+    Atlas fullSize_;
+    Atlas reduced_;
+    std::map<Sheet, std::vector<Picture>> sheets_;
+    std::vector<const Picture*> byImageId_;
+    Patch spark_;
+    Patch solid_;
+};
+
+}  // namespace sancak
