@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "battle/grid.h"
 #include "battle/path_planner.h"
 #include "battle/script.h"
+#include "battle/unit_kinds.h"
 #include "engine/scene.h"
 #include "engine/tile_map.h"
 #include "units/battlefield.h"
@@ -29,6 +31,8 @@ class Label;
 inline constexpr float kStepSeconds = 0.1f;
 // In the last age everything is drawn smaller and the enemy is far stronger.
 inline constexpr int kLastAge = 4;
+// The highest `buildingBrightness` that counts as night.
+inline constexpr int kBrightestNight = 249;
 
 class BattleScene final : public Scene, public Battlefield {
 public:
@@ -47,7 +51,6 @@ public:
     bool init();  // in map/
     // Sets `theBattleScene` and starts listening to the peer.
     void becomeTheBattle();
-    void restartScene();
 
     Unit* addUnit(NewUnit unit) override;
     void removeUnit(Unit* unit, bool removeSprite) override;
@@ -74,6 +77,7 @@ public:
     void looseBecause(std::string reason);
     bool isDecided() const { return battleWon || battleLost; }
     void skipToNextScene();
+    void restartScene();
 
     // ---- The map's script (script.cpp) ----
 
@@ -83,13 +87,13 @@ public:
     void runTimedScript();
     void showNextNotification();
 
-    // ---- Production (production.cpp) and the factories, which register nothing (factories.cpp)
+    // ---- Production (production.cpp) and factories, which register nothing (factories.cpp)
     // ----
 
     void produce(Unit& producer);
     void unitProducedUnit(const Unit* producer, Unit* produced);
     // What a producer makes of one product on the player's side of the war; null when nothing.
-    NewUnit newProduct(Product product, Vec2 position);
+    static NewUnit newProduct(Product product, Vec2 position);
 
     // The enemies of a European player.
     static NewUnit newKnightSerdengecti(Vec2 position);
@@ -103,12 +107,12 @@ public:
     // The player's own soldiers at the levels bought; null for a line that is not owned.
     static NewUnit newFastSwordyForEuropean(Vec2 position);
     static NewUnit newArmoredSwordyForEuropean(Vec2 position);
-    NewUnit newSwordyForEuropean_shifting(Vec2 position);
+    static NewUnit newSwordyForEuropean_shifting(Vec2 position);
     static NewUnit newArchyForEuropean(Vec2 position);
     static NewUnit newHorsyForEuropean(Vec2 position);
     static NewUnit newSiegyForEuropean(Vec2 position);
     // The same for whichever side is played.
-    NewUnit newSwordy(Vec2 position);
+    static NewUnit newSwordy(Vec2 position);
     static NewUnit newArchy(Vec2 position);
     static NewUnit newHorsy(Vec2 position);
     static NewUnit newSiegy(Vec2 position);
@@ -156,6 +160,7 @@ public:
                                            int maxAttackers = kAnyAttackers);
     void unitAttackClosestTargetOfSeenFriends(Unit* unit);
     void unitAttackClosestEnemyAtMap(Unit* unit);
+    void unitsAttackClosestEnemiesAtMap(std::span<Unit* const> raiders);
     void unitRun(Unit* unit) override;
     // Null when the map has none.
     const Vec2* closestEscapePoint(Vec2 from) const;
@@ -193,6 +198,10 @@ public:
     void stopAllSelectedMobiles(bool guard);
     void setAllProducersRallyPoint(Vec2 point);
     void sendUnitAttackOrder(const Unit* attacker, const Unit* target, bool ordered);
+    // What an order does to one unit, whichever player gave it.
+    static void walkOff(Unit& unit, Vec2 place);
+    static void halt(Unit& unit);
+    static void standDown(Unit& unit);
 
     // ---- The peer's orders (peer_orders.cpp): noted on the units, carried out by the step ----
 
@@ -328,7 +337,7 @@ public:
     std::int64_t goldBeforeReward = 0;
     bool skipRequestedByPeer = false;
     bool leavingScene = false;
-    int europeanSwordyCount = 0;
+    static inline int europeanSwordyCount = 0;
 
     // Living units, recounted every battle second.
     int winIfAllDieCount = 0;

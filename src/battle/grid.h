@@ -60,6 +60,14 @@ inline Vec2 centreOfTile(GridIndex tile) {
             (static_cast<float>(tile.y) + 0.5f) * kTileHeight};
 }
 
+// How far it is across this many tiles.
+inline Vec2 lengthOf(GridIndex tiles) {
+    return {static_cast<float>(tiles.x * kTileWidth), static_cast<float>(tiles.y * kTileHeight)};
+}
+
+// A random point of a rectangle of this size round the origin.
+Vec2 randomOffset(int width, int height);
+
 // Indexed [x][y]; 1 is blocked.
 using TileTable = std::array<std::array<int, kMaxTilesY>, kMaxTilesX>;
 inline constexpr GridIndex kTileTableSize{kMaxTilesX, kMaxTilesY};

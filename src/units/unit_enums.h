@@ -39,7 +39,7 @@ constexpr bool isSoldier(UnitType type) {
 }
 
 // What runs on a unit's body. Each kind is stopped by its tag without disturbing the others.
-enum class ActionTag { Walk = 1, Animation = 3, Push = 5, KnockBack = 6 };
+enum class ActionTag { Walk = 1, Animation = 3, Push = 5, KnockBack = 6, Blink = 7 };
 
 // What a producer can send out. Each is named after its map key.
 enum class Product {

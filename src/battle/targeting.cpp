@@ -1,0 +1,207 @@
+// How a unit picks its own foe.
+#include <cmath>
+#include <optional>
+
+#include "battle/battle_scene.h"
+#include "core/the_game.h"
+
+namespace sancak {
+namespace {
+
+using Unit = OttomanSwordsman;
+
+constexpr float kFarthest = 100000;
+constexpr float kFarthestRaid = 10000;
+
+// The nearest candidate of each kind. One that loses in its own kind still competes in the next.
+class Shortlist {
+public:
+    void consider(Unit* candidate, float gap) {
+        if (isMobileAttacker(*candidate) && soldier_.improve(candidate, gap)) return;
+        if (candidate->attacker && attacker_.improve(candidate, gap)) return;
+        other_.improve(candidate, gap);
+    }
+
+    Unit* choice(bool prefersTowers) const {
+        if (prefersTowers && attacker_.unit != nullptr) return attacker_.unit;
+        if (soldier_.unit != nullptr) return soldier_.unit;
+        return attacker_.unit != nullptr ? attacker_.unit : other_.unit;
+    }
+
+private:
+    struct Nearest {
+        Unit* unit = nullptr;
+        float gap = kFarthest;
+
+        bool improve(Unit* candidate, float candidateGap) {
+            if (!(candidateGap < gap)) return false;
+            *this = {candidate, candidateGap};
+            return true;
+        }
+    };
+
+    Nearest soldier_;
+    Nearest attacker_;
+    Nearest other_;
+};
+
+// The player's soldiers leave harmless things alone unless they are told otherwise.
+bool isWorthAttacking(Team side, const Unit& candidate) {
+    if (!(foesOf(side) & sideBit(candidate.team)) || candidate.dead || !candidate.attackable) {
+        return false;
+    }
+    return side != Team::Player || (candidate.attacker && !candidate.immuneToPlayerDamage);
+}
+
+// How far beyond its own body a unit looks. The player's guards look no further than they can hit.
+float sightOf(const Unit& unit) {
+    if (unit.team != Team::Player || unit.behaviour != Behaviour::Guard) return unit.autoRange;
+    switch (unit.unitType) {
+    case UnitType::Archy:
+    case UnitType::Siegy: return unit.range;
+    case UnitType::Swordy:
+    case UnitType::Horsy: return unit.radius + 2 * unit.range;
+    default: return unit.autoRange;
+    }
+}
+
+void takeTarget(BattleScene& battle, Unit& unit, Unit* target) {
+    if (target == nullptr) return;
+    unit.setTargetUnit(target);
+    if (TheGame::isMultiplayer) battle.sendUnitAttackOrder(&unit, target, false);
+}
+
+Unit* targetToJoinIn(const Unit& unit, const Unit& comrade) {
+    Unit* target = comrade.targetUnit;
+    if (target == nullptr || comrade.attackOrdered || comrade.dead || !isMobileAttacker(comrade) ||
+        BattleScene::isEnemyOf(&comrade, &unit)) {
+        return nullptr;
+    }
+    const bool isOutOfBounds = target->dead || !target->attackable ||
+                               target->unitType == UnitType::Barrel ||
+                               (unit.team == Team::Player && target->immuneToPlayerDamage);
+    return isOutOfBounds ? nullptr : target;
+}
+
+// Everything on the map that one side may raid, gathered once for all its raiders.
+class Prey {
+public:
+    Prey(const std::vector<Unit*>& units, Team side) {
+        for (Unit* unit : units) {
+            const bool isMereWall = unit->unitType == UnitType::Wall && !unit->attacker;
+            if (!isWorthAttacking(side, *unit) || (side == Team::Ally && isMereWall)) continue;
+            entries_.push_back({unit->position(), unit});
+        }
+    }
+
+    Unit* closestTo(const Unit& raider) const {
+        const Vec2 from = raider.position();
+        Unit* closest = nullptr;
+        float least = kFarthestRaid;
+        for (const Entry& entry : entries_) {
+            if (std::abs(entry.position.x - from.x) >= least) continue;
+            const float gap = BattleScene::distanceOfVectorsAtSlope(entry.position, from);
+            if (gap < least && gap > raider.minRange) {
+                closest = entry.unit;
+                least = gap;
+            }
+        }
+        return closest;
+    }
+
+private:
+    struct Entry {
+        Vec2 position;
+        Unit* unit;
+    };
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace
+
+bool BattleScene::choosesItsTargetsHere(const Unit& unit) {
+    return !TheGame::isMultiplayer || unit.team == Team::Player || TheGame::isNesterActive;
+}
+
+void BattleScene::unitAttackClosestEnemyAtAutoRange(Unit* unit, bool skipCurrentTarget,
+                                                    int maxAttackers) {
+    if (unit == nullptr || unit->dead) return;
+    const Vec2 position = unit->position();
+    const float sight = sightOf(*unit);
+    const Unit* shunned = skipCurrentTarget ? unit->targetUnit : nullptr;
+
+    Shortlist shortlist;
+    scanCells(position, unit->autoRange, foesOf(unit->team), [&](const auto& listed) {
+        for (Unit* other : listed) {
+            // Where one is mobbed there is no room to get at his neighbours either.
+            if (other == shunned || other->attackerCount >= maxAttackers) return;
+            if (!isWorthAttacking(unit->team, *other)) continue;
+            if (unit->team == Team::Ally && other->unitType == UnitType::Wall) continue;
+            const float gap = distanceOfVectorsAtSlope(other->position(), position);
+            if (gap <= other->radius + sight + unit->radius && gap > unit->minRange) {
+                shortlist.consider(other, gap);
+            }
+        }
+    });
+    takeTarget(*this, *unit, shortlist.choice(unit->unitType == UnitType::Siegy));
+}
+
+void BattleScene::unitAttackClosestTargetOfSeenFriends(Unit* unit) {
+    if (unit == nullptr || unit->dead || unit->team == Team::Neutral) return;
+    const Vec2 position = unit->position();
+    const auto friends = static_cast<Sides>(~foesOf(unit->team));
+
+    Shortlist shortlist;
+    scanCells(position, unit->autoRange, friends, [&](const auto& listed) {
+        for (const Unit* comrade : listed) {
+            Unit* target = targetToJoinIn(*unit, *comrade);
+            if (target != nullptr && distanceOfVectorsAtSlope(comrade->position(), position) <=
+                                         unit->autoRange + comrade->radius) {
+                shortlist.consider(target, distanceOfVectorsAtSlope(target->position(), position));
+            }
+        }
+    });
+    takeTarget(*this, *unit, shortlist.choice(false));
+}
+
+void BattleScene::unitAttackClosestEnemyAtMap(Unit* unit) {
+    if (unit != nullptr) unitsAttackClosestEnemiesAtMap({&unit, 1});
+}
+
+void BattleScene::unitsAttackClosestEnemiesAtMap(std::span<Unit* const> raiders) {
+    for (const Team side : {Team::Player, Team::Enemy, Team::Ally}) {
+        std::optional<Prey> prey;
+        for (Unit* raider : raiders) {
+            if (raider->team != side || raider->dead) continue;
+            if (!prey) prey.emplace(units, side);
+            raider->setTargetUnit(prey->closestTo(*raider));
+        }
+    }
+}
+
+const Vec2* BattleScene::closestEscapePoint(Vec2 from) const {
+    const Vec2* closest = nullptr;
+    float least = kFarthest;
+    for (const Vec2& point : escapePoints) {
+        const float gap = distanceOfVectorsAtSlope(point, from);
+        if (gap < least) {
+            closest = &point;
+            least = gap;
+        }
+    }
+    return closest;
+}
+
+void BattleScene::unitRun(Unit* unit) {
+    if (unit == nullptr || unit->dead || !unit->mobile) return;
+    const Vec2* refuge = closestEscapePoint(unit->position());
+    if (refuge == nullptr) return;
+    unit->attacker = false;
+    unit->forgetTargetUnit();
+    unit->setTargetLocation(*refuge);
+    unit->tempSpeedFactor = 1.5f;
+    unit->tempSpeedTicks = 2;
+}
+
+}  // namespace sancak
