@@ -1,1 +1,40 @@
-int main() {}
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/application.h"
+#include "core/scenes.h"
+#include "engine/desktop.h"
+#include "engine/launch_options.h"
+#include "engine/log.h"
+
+using namespace sancak;
+
+namespace {
+
+constexpr const char* kUsage = R"(Sancak, a real-time strategy game.
+
+Usage: sancak [options]
+  --assets DIR     where the baked assets are (default: beside the program)
+  --save-dir DIR   where progress is kept (default: ~/.local/share/sancak)
+  --phone WxH      behave as on a phone with a screen of that size, such as 1600x720
+  --help           show this text
+  --version        show the version
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = LaunchOptions::parse({argv + 1, argv + argc});
+    if (!options) return EXIT_FAILURE;
+    if (options->help || options->version) {
+        std::fputs(options->help ? kUsage : "Sancak " SANCAK_VERSION "\n", stdout);
+        return EXIT_SUCCESS;
+    }
+    if (!options->findsAssets()) return EXIT_FAILURE;
+
+    logLine("main: starting Sancak " SANCAK_VERSION);
+    Desktop desktop(options->assets, options->saveFolder);
+    GameApplication application;
+    return desktop.run(application, "Sancak", options->phone) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

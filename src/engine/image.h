@@ -37,15 +37,17 @@ private:
     mutable Size size_;
 };
 
-// The rectangle of this size at an image's upper left corner. Beyond the image it is transparent.
+// A rectangle of an image; `origin` counts from the upper left. Beyond the image it is transparent.
 struct Frame {
-    Frame(std::string_view file, Size size) : image(&Image::named(file)), size(size) {}
+    Frame(std::string_view file, Size size, Vec2 origin = {})
+        : image(&Image::named(file)), size(size), origin(origin) {}
     explicit Frame(std::string_view file) : image(&Image::named(file)), size(image->size()) {}
 
     friend bool operator==(const Frame&, const Frame&) = default;
 
     const Image* image;
     Size size;
+    Vec2 origin;
 };
 
 using Frames = std::vector<Frame>;

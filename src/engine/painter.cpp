@@ -38,20 +38,24 @@ void Painter::endFrame() {
     flush();
 }
 
-void Painter::draw(const Picture& picture, const Rect& frame, const Transform& place, Colour tint) {
+void Painter::draw(const Picture& picture, const Rect& frame, const Transform& place, Colour tint,
+                   Vec2 origin) {
     if (picture.isBlank()) return;
     const PixelRect& ink = picture.ink;
-    const Vec2 corner{frame.low.x + ink.x, frame.high.y - ink.y};
-    const float width = std::min<float>(ink.width, frame.high.x - corner.x);
-    const float height = std::min<float>(ink.height, corner.y - frame.low.y);
-    if (width <= 0 || height <= 0) return;
+    const float left = frame.low.x - origin.x + ink.x;
+    const float top = frame.high.y + origin.y - ink.y;
+    const Rect shown{{std::max(left, frame.low.x), std::max(top - ink.height, frame.low.y)},
+                     {std::min(left + ink.width, frame.high.x), std::min(top, frame.high.y)}};
+    if (shown.low.x >= shown.high.x || shown.low.y >= shown.high.y) return;
 
-    Patch patch = levelFor(picture, place);
-    const Vec2 whole = patch.texels.high - patch.texels.low;
-    patch.texels.high =
-        patch.texels.low + Vec2{whole.x * width / ink.width, whole.y * height / ink.height};
-    draw(patch, {{corner.x, corner.y - height}, {corner.x + width, corner.y}}, place,
-         premultiplied(tint));
+    const Patch& whole = levelFor(picture, place);
+    const Vec2 span = whole.texels.high - whole.texels.low;
+    const auto texelAt = [&](float x, float y) {
+        return whole.texels.low +
+               Vec2{span.x * (x - left) / ink.width, span.y * (top - y) / ink.height};
+    };
+    const Rect texels{texelAt(shown.low.x, shown.high.y), texelAt(shown.high.x, shown.low.y)};
+    draw(Patch{whole.texture, texels}, shown, place, premultiplied(tint));
 }
 
 void Painter::draw(const Patch& patch, const Rect& area, const Transform& place, Colour colour) {

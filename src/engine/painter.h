@@ -24,8 +24,10 @@ public:
         return place.bounds(area).overlaps(view_);
     }
 
-    // Draws the part of the picture that lies in `frame`, whose upper left corner is the picture's.
-    void draw(const Picture& picture, const Rect& frame, const Transform& place, Colour tint);
+    // Draws the part of the picture that lies in `frame`, whose upper left corner is the picture's
+    // pixel `origin`.
+    void draw(const Picture& picture, const Rect& frame, const Transform& place, Colour tint,
+              Vec2 origin = {});
     // The colour is a vertex's: already multiplied by its alpha.
     void draw(const Patch& patch, const Rect& area, const Transform& place, Colour colour);
 

@@ -11,6 +11,7 @@ Sprite::Sprite(const Frame& frame) {
 
 void Sprite::setFrame(const Frame& frame) {
     image_ = frame.image;
+    origin_ = frame.origin;
     setSize(frame.size);
 }
 
@@ -20,7 +21,7 @@ void Sprite::draw(Painter& painter, const Transform& place) {
     if (!painter.sees(frame, place)) return;
     const Transform mirror{{-1, 0}, {0, 1}, {size.width, 0}};
     painter.draw(painter.gallery().picture(*image_), frame, flipped_ ? place * mirror : place,
-                 tint());
+                 tint(), origin_);
 }
 
 void Sprite::preload() const {

@@ -28,6 +28,7 @@ protected:
 
 private:
     const Image* image_ = nullptr;
+    Vec2 origin_;
     bool flipped_ = false;
 };
 
