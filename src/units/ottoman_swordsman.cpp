@@ -10,6 +10,15 @@ namespace {
 constexpr double kBarHeights = 1.2;  // how high the bar hangs, in heights of the body
 constexpr float kGuardMarkLift = 25;
 
+// A shadow or a cart's load.
+void preloadAttachments(const Node& node) {
+    for (const auto& child : node.children()) {
+        if (const auto* part = dynamic_cast<const Sprite*>(child.get()))
+            preloadImage(part->image());
+        preloadAttachments(*child);
+    }
+}
+
 }  // namespace
 
 OttomanSwordsman::OttomanSwordsman(Vec2 position, const UnitClass& unitClass)
@@ -133,6 +142,7 @@ void OttomanSwordsman::hangBar(Vec2 anchor, Size frame) {
 
 void OttomanSwordsman::preloadArt() const {
     preloadClass(class_, *this);
+    if (sprite) preloadAttachments(*sprite);
 }
 
 void preloadClass(const UnitClass& unitClass, const Role& role) {
