@@ -65,6 +65,8 @@ public:
           forward_(camera.forward()),
           up_(camera.up()),
           sun_(aimed({}, lighting.towardsSun)),
+          groundSun_(aimed(
+              {}, lighting.towardsSun * Vec3{lighting.shadowLength.x, lighting.shadowLength.y, 1})),
           pixelSize_(1 / camera.scale),
           seeds_(sunflower(lighting.samples * lighting.samples)) {
         for (const Vec3 point : tracer_.points()) {
@@ -78,7 +80,7 @@ public:
 private:
     bool hasGround() const { return lighting_.shadow > 0; }
     Ray rayThrough(Vec2 pixel) const;
-    float sunlit(Vec3 point, Vec2 seed) const;
+    float sunlit(Vec3 point, const Transform& sun, Vec2 seed) const;
     float openToSky(Vec3 point, Vec3 normal, Vec2 seed, float reach) const;
     float groundShadow(Vec3 point, Vec2 seed) const;
     Colour shade(const Hit& hit, Vec3 view, Vec2 seed) const;
@@ -88,7 +90,8 @@ private:
     Lighting lighting_;
     Vec3 forward_;
     Vec3 up_;
-    Transform sun_;  // its z points at the sun
+    Transform sun_;        // its z points at the sun
+    Transform groundSun_;  // the same, for the shadow on the ground
     float pixelSize_;
     std::vector<Vec2> seeds_;
     float standOff_ = 1;  // how far before the target parallel rays must start to miss nothing
@@ -105,9 +108,9 @@ PixelRange Sitting::extent() const {
     for (const Vec3 point : tracer_.points()) {
         include(point, 1);
         if (hasGround() && point.z >= 0) {
-            const float fall = point.z / sun_.z.z;
-            const float blur = fall * lighting_.softness * camera_.scale / sun_.z.z;
-            include(point - sun_.z * fall, std::max(blur, lighting_.occlusion / 2) + 1);
+            const float fall = point.z / groundSun_.z.z;
+            const float blur = fall * lighting_.softness * camera_.scale / groundSun_.z.z;
+            include(point - groundSun_.z * fall, std::max(blur, lighting_.occlusion / 2) + 1);
         }
     }
     const auto within = [](float value, int size) {
@@ -127,9 +130,9 @@ Ray Sitting::rayThrough(Vec2 pixel) const {
     return {eye, unit(point - eye)};
 }
 
-float Sitting::sunlit(Vec3 point, Vec2 seed) const {
+float Sitting::sunlit(Vec3 point, const Transform& sun, Vec2 seed) const {
     const Vec2 spread = seed * lighting_.softness;
-    return tracer_.blocked({point, sun_.direction({spread.x, spread.y, 1})}, kFar) ? 0 : 1;
+    return tracer_.blocked({point, sun.direction({spread.x, spread.y, 1})}, kFar) ? 0 : 1;
 }
 
 float Sitting::openToSky(Vec3 point, Vec3 normal, Vec2 seed, float reach) const {
@@ -143,7 +146,7 @@ float Sitting::openToSky(Vec3 point, Vec3 normal, Vec2 seed, float reach) const 
 float Sitting::groundShadow(Vec3 point, Vec2 seed) const {
     point.z = pixelSize_ * 0.05f;
     const float contact = 1 - openToSky(point, kUp, seed, lighting_.occlusion / 2 * pixelSize_);
-    return 0.9f * (1 - sunlit(point, seed)) + 0.6f * contact;
+    return 0.9f * (1 - sunlit(point, groundSun_, seed)) + 0.6f * contact;
 }
 
 Colour Sitting::shade(const Hit& hit, Vec3 view, Vec2 seed) const {
@@ -151,7 +154,7 @@ Colour Sitting::shade(const Hit& hit, Vec3 view, Vec2 seed) const {
     const Vec3 normal = hit.normal;
     const Vec3 point = hit.point + hit.face * (pixelSize_ * 0.2f);
     const float facingSun = dot(normal, sun_.z);
-    const float sun = facingSun > 0 ? sunlit(point, seed) : 0;
+    const float sun = facingSun > 0 ? sunlit(point, sun_, seed) : 0;
     // One long feeler and one short: creases are darker than corners.
     const float reach = lighting_.occlusion * pixelSize_;
     const float open = 0.12f + 0.44f * (openToSky(point, hit.face, seed, reach) +

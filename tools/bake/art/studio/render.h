@@ -16,11 +16,12 @@ struct Lighting {
     // Shadows on the ground fall to the right and a little away.
     Vec3 towardsSun{-0.56f, -0.33f, 0.76f};
     float exposure = 1;
-    float shadow = 0.5f;     // how dark it is on the ground; 0 takes the ground away altogether
-    float softness = 0.09f;  // the sun's radius, in radians
-    float occlusion = 24;    // pixels within which surfaces take the sky from each other
-    float rim = 0.35f;       // a cool light from behind that parts a shape from its background
-    float outline = 0;       // the opacity of a thin dark edge, which helps small sprites to read
+    float shadow = 0.5f;      // how dark it is on the ground; 0 takes the ground away altogether
+    Vec2 shadowLength{1, 1};  // shortens it, rightwards and away, to fit a tight frame
+    float softness = 0.09f;   // the sun's radius, in radians
+    float occlusion = 24;     // pixels within which surfaces take the sky from each other
+    float rim = 0.35f;        // a cool light from behind that parts a shape from its background
+    float outline = 0;        // the opacity of a thin dark edge, which helps small sprites to read
     float sharpen = 0.35f;
     int samples = 4;  // rays each way through a pixel
     bool shadowOnly = false;

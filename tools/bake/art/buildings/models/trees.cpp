@@ -1,0 +1,147 @@
+// Trees, leaf by leaf: a trunk sends a bough to each clump of the crown.
+#include "bake/art/buildings/models/models.h"
+#include "bake/art/buildings/models/storey.h"
+#include "bake/art/studio/noise.h"
+
+#include <utility>
+
+namespace sancak::art::buildings {
+namespace {
+
+constexpr float kGoldenAngle = 137.5f;
+
+struct Leaves {
+    Colour shaded, sunned;
+    Vec2 size{0.17f, 0.11f};  // half the length and half the width of one
+    int perClump = 170;
+};
+
+// Leaves all over an ellipsoid, round a dark heart. They take the light as the clump does, which
+// keeps the crown from dissolving into speckle.
+Model clump(Vec3 radii, const Leaves& leaves, Dice& dice) {
+    Model model;
+    const Colour tone = mix(leaves.shaded, leaves.sunned, dice.roll(0.25f, 1));
+    model.add(ellipsoid({}, radii * 0.62f), matt(leaves.shaded * 0.6f));
+    for (int i = 0; i < leaves.perClump; ++i) {
+        const Vec3 out = dice.direction();
+        const Vec3 normal = unit(out + kUp * 0.5f + dice.direction() * 0.55f);
+        const Vec3 place = out * radii * dice.roll(0.68f, 1.08f);
+        const Colour colour =
+            mix(leaves.shaded, tone, saturate(0.65f + 0.5f * out.z)) * dice.roll(0.8f, 1.25f);
+        const auto [length, width] = leaves.size;
+        model.add(polygon({{0, -length, 0}, {width, 0, 0}, {0, length, 0}, {-width, 0, 0}}),
+                  plain({.colour = colour, .glow = 0.14f}), aimed(place, normal, dice.direction()));
+    }
+    return model;
+}
+
+Model trunk(float radius, Vec3 top, const Material& bark) {
+    Model model;
+    model.add(tube({{{}, radius * 1.3f},
+                    {top * 0.25f + kRight * 0.06f, radius},
+                    {top * 0.6f - kRight * 0.05f, radius * 0.8f},
+                    {top, radius * 0.25f}}),
+              bark);
+    for (float bearing = 20; bearing < 360; bearing += 72) {
+        model.add(limb(kUp * (radius * 1.5f), around(bearing, radius * 2), radius * 0.6f, 0.04f),
+                  bark);
+    }
+    return model;
+}
+
+struct Broadleaf {
+    Vec3 centre, crown;  // the ellipsoid on which the clumps sit
+    int clumps = 0;
+    float clumpRadius = 0;
+    float girth = 0;
+    Colour bark;
+    Leaves leaves;
+    int seed = 0;
+};
+
+Model grow(const Broadleaf& kind) {
+    const Material bark = fur(kind.bark, 0.14f);
+    Dice dice(kind.seed);
+    Model tree = trunk(kind.girth, kind.centre, bark);
+    for (int i = 0; i < kind.clumps; ++i) {
+        const float up = mix(-0.6f, 1.0f, middleOf(i, kind.clumps));
+        const Vec3 way = around(kGoldenAngle * static_cast<float>(i), std::sqrt(1 - up * up), up);
+        const Vec3 tip = kind.centre + way * kind.crown * dice.roll(0.72f, 1.05f);
+        const Vec3 fork = kind.centre * (0.55f + 0.25f * up);
+        tree.add(tube({{fork, kind.girth * 0.45f},
+                       {mix(fork, tip, 0.55f) - kUp * 0.2f, kind.girth * 0.28f},
+                       {tip, 0.03f}}),
+                 bark);
+        const float size = kind.clumpRadius * dice.roll(0.75f, 1.15f);
+        tree.add(clump({size, size, size * 0.75f}, kind.leaves, dice), at(tip));
+    }
+    return tree;
+}
+
+}  // namespace
+
+Model oak() {
+    return grow({.centre = {0, 0, 4.5f},
+                 .crown = {1.4f, 1.3f, 1.8f},
+                 .clumps = 30,
+                 .clumpRadius = 0.62f,
+                 .girth = 0.24f,
+                 .bark = rgb(0x5f4830),
+                 .leaves = {rgb(0x27481c), rgb(0x6c9430)},
+                 .seed = 3});
+}
+
+Model planeTree() {
+    return grow({.centre = {0.1f, 0, 3.7f},
+                 .crown = {2.1f, 1.5f, 1.3f},
+                 .clumps = 40,
+                 .clumpRadius = 0.66f,
+                 .girth = 0.32f,
+                 .bark = rgb(0x8f8068),
+                 .leaves = {rgb(0x33561e), rgb(0x8fae3c)},
+                 .seed = 8});
+}
+
+Model autumnBeech() {
+    return grow({.centre = {0, 0, 4.1f},
+                 .crown = {1.8f, 1.4f, 1.7f},
+                 .clumps = 36,
+                 .clumpRadius = 0.6f,
+                 .girth = 0.22f,
+                 .bark = rgb(0x6e6254),
+                 .leaves = {rgb(0x7a4018), rgb(0xdba232)},
+                 .seed = 5});
+}
+
+Model pine() {
+    constexpr int kBoughs = 64;
+    const Leaves needles{rgb(0x173626), rgb(0x44763c), {0.17f, 0.05f}, 110};
+    Dice dice(2);
+    Model tree = trunk(0.18f, kUp * 6.6f, fur(rgb(0x65442c), 0.14f));
+    for (int i = 0; i < kBoughs; ++i) {
+        const float tier = std::floor(middleOf(i, kBoughs) * 8) / 7;
+        const float reach = mix(0.8f, 0.17f, tier) * dice.roll(0.85f, 1.05f);
+        tree.add(clump({reach, reach * 0.45f, 0.14f}, needles, dice),
+                 at(0, 0, mix(2.3f, 6.5f, tier)) * turnZ(kGoldenAngle * static_cast<float>(i)) *
+                     turnY(22) * at(reach, 0, 0));
+    }
+    return tree.add(clump({0.1f, 0.1f, 0.4f}, needles, dice), at(0, 0, 6.6f));
+}
+
+Model cypress() {
+    constexpr int kSprays = 70;
+    const Leaves scales{rgb(0x1c3c20), rgb(0x527c34), {0.12f, 0.07f}, 110};
+    Dice dice(4);
+    Model tree = trunk(0.17f, kUp * 6, fur(rgb(0x5c4630), 0.14f));
+    for (int i = 0; i < kSprays; ++i) {
+        const float share = middleOf(i, kSprays);
+        const float girth = sine(180 * std::pow(share, 0.55f));
+        const float size = 0.16f + 0.24f * girth;
+        tree.add(clump({size, size, 0.65f}, scales, dice),
+                 at(around(kGoldenAngle * static_cast<float>(i), 0.62f * girth,
+                           mix(1.4f, 7.0f, share))));
+    }
+    return tree;
+}
+
+}  // namespace sancak::art::buildings
