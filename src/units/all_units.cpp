@@ -25,11 +25,11 @@ std::span<const CatalogueEntry> unitCatalogue() {
         CampFire, Ghost, Pusher, RiverSound>;
 }
 
-std::vector<Picture> picturesOf(const UnitClass& unitClass) {
-    std::vector<Picture> pictures;
+std::vector<Drawing> drawingsOf(const UnitClass& unitClass) {
+    std::vector<Drawing> pictures;
     for (Motion motion : kMotions) {
         for (int code = 1; code <= lastDirectionCode(unitClass.facing); ++code) {
-            for (const Picture& picture : unitClass.art.clip(motion, Direction{code})) {
+            for (const Drawing& picture : unitClass.art.clip(motion, Direction{code})) {
                 if (std::ranges::count(pictures, picture) == 0) pictures.push_back(picture);
             }
         }

@@ -26,6 +26,6 @@ struct CatalogueEntry {
 std::span<const CatalogueEntry> unitCatalogue();
 
 // Every picture that a unit of this class can show, each once.
-std::vector<Picture> picturesOf(const UnitClass& unitClass);
+std::vector<Drawing> drawingsOf(const UnitClass& unitClass);
 
 }  // namespace sancak

@@ -71,7 +71,7 @@ Clip numbered(std::string_view stem, const Poses& runs, Size size) {
         for (int pose = run.first; pose <= run.last; pose += run.step) {
             std::string number = std::to_string(pose);
             number.insert(0, std::max(0, run.digits - static_cast<int>(number.size())), '0');
-            clip.insert(clip.end(), run.hold, Picture{std::string(stem) + number + ".png", size});
+            clip.insert(clip.end(), run.hold, Drawing{std::string(stem) + number + ".png", size});
         }
     }
     return clip;

@@ -46,8 +46,8 @@ UnitArt eightWayArt(Figure figure);
 
 // One picture standing and one in ruins. Whatever else is asked for is borrowed from `rest`.
 struct Still {
-    Picture picture{};
-    std::optional<Picture> ruin{};
+    Drawing picture{};
+    std::optional<Drawing> ruin{};
     bool shoots = false;
     const UnitArt* rest = nullptr;
 };

@@ -40,8 +40,8 @@ UnitClass buildingClass(const Building& building, Role role) {
                     .dieAnchor = model.foot},
         .bar = {.attack = &Anchors::idleAnchor, .die = &Anchors::idleAnchor},
         .blaze = model.blaze,
-        .art = stillArt({.picture = buildingPicture(picture, model.frame),
-                         .ruin = buildingPicture(ruin, model.frame),
+        .art = stillArt({.picture = buildingDrawing(picture, model.frame),
+                         .ruin = buildingDrawing(ruin, model.frame),
                          .shoots = isFort,
                          .rest = isFort ? &Archer::kClass.art : &Outpost::kClass.art}),
     };
@@ -49,7 +49,7 @@ UnitClass buildingClass(const Building& building, Role role) {
 
 }  // namespace
 
-Picture buildingPicture(std::string_view name, Size frame) {
+Drawing buildingDrawing(std::string_view name, Size frame) {
     return {std::string("buildings/").append(name).append(".png"), frame};
 }
 

@@ -48,7 +48,7 @@ struct Building {
     std::string_view ruin;
 };
 
-Picture buildingPicture(std::string_view name, Size frame);
+Drawing buildingDrawing(std::string_view name, Size frame);
 
 // A tower or town centre, which shoots and can be given a target.
 UnitClass fortClass(const Building& building);

@@ -40,7 +40,7 @@ Clip outpostCartClip(Motion motion, Direction direction) {
                                  "catapult/rd.png", "catapult/d.png"};
     constexpr int kFramesOfAShot = 42;
     const char* sheet = kSheets[static_cast<std::size_t>(sideViewOf(direction))];
-    return Clip(kFramesOfAShot, Picture{.file = sheet, .size = {128, 128}, .origin = {640, 0}});
+    return Clip(kFramesOfAShot, Drawing{.file = sheet, .size = {128, 128}, .origin = {640, 0}});
 }
 
 UnitClass outpostCartClass() {
@@ -66,7 +66,7 @@ Clip caravanClip(Motion motion, Direction direction) {
     const std::string view =
         motion == Motion::Die ? "dead" : kViews[code < kViews.size() ? code : 0];
     const auto picture = [&](const char* ending) {
-        return Picture{"chart/chart_" + view + ending, kCaravanFrame};
+        return Drawing{"chart/chart_" + view + ending, kCaravanFrame};
     };
     const bool rolling = motion == Motion::Move || motion == Motion::Run;
     if (!rolling || direction == Direction::Up || direction == Direction::Down) {

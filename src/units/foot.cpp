@@ -16,7 +16,7 @@ Clip ottomanSwordsmanClip(Motion motion, Direction) {
     };
     switch (motion) {
     case Motion::Idle: {
-        Clip clip(9, Picture{stem + ".png", kSmallFrame});
+        Clip clip(9, Drawing{stem + ".png", kSmallFrame});
         clip[3].file = stem + "_hit1.png";
         clip[8].file = stem + "_hit9.png";
         return clip;

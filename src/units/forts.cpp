@@ -25,7 +25,7 @@ constexpr std::string_view kTowerRuin = "ottomanOutpost1_dead";
 UnitClass kumbetClass() {
     UnitClass row = hallClass({"Kumbet", Player, stone(1600, 6), {80, 160, 20}, kTower, "", ""});
     row.art = stillArt({.picture = {"kumbet.png", {300, 337}},
-                        .ruin = buildingPicture(kTowerRuin, kTower.frame),
+                        .ruin = buildingDrawing(kTowerRuin, kTower.frame),
                         .shoots = true,
                         .rest = &Archer::kClass.art});
     return row;

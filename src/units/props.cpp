@@ -22,7 +22,7 @@ constexpr Role untouchable(UnitType type) {
     return role;
 }
 
-Picture blank(float side) {
+Drawing blank(float side) {
     return {std::string(kBlankImage), {side, side}};
 }
 
@@ -35,8 +35,8 @@ struct Prop {
     Look look{};
     Vec2 foot{0.5f, 0.5f};
     std::optional<Vec2> ruinFoot{};
-    Picture picture{};
-    std::optional<Picture> ruin{};  // without one it falls like a swordsman
+    Drawing picture{};
+    std::optional<Drawing> ruin{};  // without one it falls like a swordsman
     BarPlacement bar{.move = nullptr, .attack = nullptr, .die = &Anchors::idleAnchor};
 };
 
@@ -71,7 +71,7 @@ UnitClass treeClass(std::string_view description, const char* file, float width,
 }
 
 // Light enough to vanish without a trace when it is knocked down.
-Prop fence(std::string_view description, Picture picture) {
+Prop fence(std::string_view description, Drawing picture) {
     return {.description = description,
             .combat = {.maxHealth = 30},
             .body = {.radius = 70, .height = 70},
@@ -84,7 +84,7 @@ Prop fence(std::string_view description, Picture picture) {
 }
 
 UnitClass leatherClass() {
-    Prop prop = fence("Leather", buildingPicture("leather", {100, 105}));
+    Prop prop = fence("Leather", buildingDrawing("leather", {100, 105}));
     prop.combat.maxHealth = 20;
     prop.body.radius = 35;
     prop.look.scale = 1;
@@ -132,8 +132,8 @@ const UnitClass Tree4::kClass =
 const UnitClass Tree5::kClass =
     treeClass("Tree5", "trees/tree5.png", 131, {0.49618322f, 0.16666667f});
 
-const UnitClass Fence::kClass = propClass(fence("Fence", buildingPicture("fence", {100, 100})));
-const UnitClass FenceF::kClass = propClass(fence("FenceF", buildingPicture("fence_f", {100, 100})));
+const UnitClass Fence::kClass = propClass(fence("Fence", buildingDrawing("fence", {100, 100})));
+const UnitClass FenceF::kClass = propClass(fence("FenceF", buildingDrawing("fence_f", {100, 100})));
 const UnitClass Leather::kClass = leatherClass();
 const UnitClass Pusher::kClass = pusherClass();
 
@@ -144,7 +144,7 @@ const UnitClass House::kClass = propClass({
     .body = {.radius = 120, .height = 1},
     .look = {.scale = 1.6f},
     .foot = {0.5f, 0.39215687f},
-    .picture = buildingPicture("house1", {300, 255}),
+    .picture = buildingDrawing("house1", {300, 255}),
 });
 
 const UnitClass Well::kClass = propClass({
@@ -154,8 +154,8 @@ const UnitClass Well::kClass = propClass({
     .look = {.scale = 0.8f},
     .foot = {0.38f, 0.16666667f},
     .ruinFoot = Vec2{0.38f, 0.16666667f},
-    .picture = buildingPicture("well1", {150, 162}),
-    .ruin = buildingPicture("well1_dead", {150, 162}),
+    .picture = buildingDrawing("well1", {150, 162}),
+    .ruin = buildingDrawing("well1_dead", {150, 162}),
 });
 
 const UnitClass Barrel::kClass = propClass({
@@ -165,8 +165,8 @@ const UnitClass Barrel::kClass = propClass({
     .body = {.radius = 25, .height = 50},
     .look = {.scale = 0.7f},
     .foot = {0.5f, 0.16666667f},
-    .picture = buildingPicture("barrel", {100, 90}),
-    .ruin = buildingPicture("barrel_dead", {100, 90}),
+    .picture = buildingDrawing("barrel", {100, 90}),
+    .ruin = buildingDrawing("barrel_dead", {100, 90}),
 });
 
 const UnitClass Boiler::kClass = propClass({
@@ -174,7 +174,7 @@ const UnitClass Boiler::kClass = propClass({
     .role = fixture(UnitType::Healer),
     .combat = {.maxHealth = 12, .damage = 0.01f, .range = 200, .arrowArmor = 0.75f},
     .body = {.radius = 31, .height = 50},
-    .picture = buildingPicture("boiler", {140, 140}),
+    .picture = buildingDrawing("boiler", {140, 140}),
     .ruin = blank(140),
     .bar = kBarOverHearth,
 });
@@ -183,7 +183,7 @@ const UnitClass CampFire::kClass = propClass({
     .description = "CampFire",
     .combat = {.damage = 0.01f, .arrowArmor = 0.75f},
     .body = {.radius = 31, .height = 50},
-    .picture = buildingPicture("campFire", {140, 140}),
+    .picture = buildingDrawing("campFire", {140, 140}),
     .ruin = blank(140),
     .bar = kBarOverHearth,
 });

@@ -27,9 +27,9 @@ Clip cannonClip(Motion motion, Direction direction) {
     const SideView side = sideViewOf(direction);
     const CannonView& view = kCannonViews[static_cast<std::size_t>(side)];
     const auto picture = [](std::string_view name, const char* ending) {
-        return Picture{std::string("cannon/cnn_").append(name).append(ending), kCannonFrame};
+        return Drawing{std::string("cannon/cnn_").append(name).append(ending), kCannonFrame};
     };
-    const Picture still = picture(view.name, ".png");
+    const Drawing still = picture(view.name, ".png");
     if (motion == Motion::Die) return {picture(view.wreck, "_dead.png")};
     if (motion == Motion::Attack) return Clip(kFramesOfACannonShot, still);
     if (motion == Motion::Idle || isEndOn(side)) return {still};

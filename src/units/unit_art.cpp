@@ -5,8 +5,8 @@ namespace sancak {
 const Frames& UnitArt::frames(Motion motion, Direction direction) const {
     Frames& frames = frames_[static_cast<std::size_t>(motion)][static_cast<std::size_t>(direction)];
     if (frames.empty()) {
-        for (const Picture& picture : clip(motion, direction)) {
-            frames.emplace_back(picture.file, picture.size);
+        for (const Drawing& picture : clip(motion, direction)) {
+            frames.emplace_back(picture.file, picture.size, picture.origin);
         }
     }
     return frames;

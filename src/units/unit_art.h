@@ -23,16 +23,16 @@ inline constexpr std::array kMotions{Motion::Move, Motion::Run, Motion::Idle, Mo
                                      Motion::Die};
 
 // A rectangle of an image file. The origin counts from the upper left corner.
-struct Picture {
+struct Drawing {
     std::string file;
     Size size;
     Vec2 origin;
 
-    bool operator==(const Picture&) const = default;
+    bool operator==(const Drawing&) const = default;
 };
 
 // One picture a frame; a held pose is repeated.
-using Clip = std::vector<Picture>;
+using Clip = std::vector<Drawing>;
 
 class UnitArt {
 public:

@@ -23,8 +23,8 @@ UnitClass diagonalWall(std::string_view description, std::string_view picture) {
     row.body.touchDepth = 30;
     row.anchors.idleAnchor = {0.5f, 0.352f};
     row.bar.die = &Anchors::dieAnchor;
-    row.art = stillArt({.picture = buildingPicture(picture, {222, 280}),
-                        .ruin = buildingPicture(kRubble, kWall.frame),
+    row.art = stillArt({.picture = buildingDrawing(picture, {222, 280}),
+                        .ruin = buildingDrawing(kRubble, kWall.frame),
                         .rest = &Outpost::kClass.art});
     return row;
 }
