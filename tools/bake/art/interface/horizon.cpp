@@ -38,19 +38,19 @@ Colour skyAt(double x, double y) {
 }
 
 double peaks(double x, double z) {
-    const double u = x / 430 + 5.2, v = z / 400 + 1.7;
+    const double u = x / 560 + 5.2, v = z / 500 + 1.7;
     const double massif = 0.72 + 0.4 * std::sin(x / 290 + 1.2) * std::sin(x / 700 + 5.3);
-    const double rise = mix(70.0, 330.0, ease(60, 640, z)) * ease(0, 70, z) * ease(900, 740, z);
+    const double rise = mix(70.0, 290.0, ease(60, 640, z)) * ease(0, 70, z) * ease(900, 740, z);
     return massif * rise * crests(u + 0.15 * noise(u * 2, v * 2), v, 8);
 }
 
 Colour mountainside(const Ground& ground) {
     const double patch = fractal(ground.x / 40, ground.z / 40, 4);
     const Colour green = mix(rgb(0x3f5a38), rgb(0x7d8148), ease(-0.3, 0.4, patch));
-    const Colour rock = mix(green, rgb(0x8d7a78),
+    const Colour rock = mix(green, rgb(0x7f7890),
                             ease(50, 130, ground.height + 50 * ground.steepness + 30 * patch));
     return mix(rock, Colour{1, 1.02, 1.2},
-               ease(150, 175, ground.height - 34 * ground.steepness + 40 * patch));
+               ease(115, 140, ground.height - 34 * ground.steepness + 40 * patch));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 int main(int argc, char** argv) {
     using namespace sancak::paint;
     sancak::bake::Bakery bakery("interface", argc, argv);
-    for (const auto room : {landscapes, charts, backdrops, frames, emblems, results, abilityIcons,
-                            battleIcons, menuIcons, flags, markers}) {
+    for (const auto room : {landscapes, charts, portraits, backdrops, frames, emblems, results,
+                            abilityIcons, battleIcons, menuIcons, flags, markers}) {
         for (const Commission& commission : room()) {
             bakery.add(commission.file, [commission](const std::string& path) {
                 return save(commission.paint(), path);
