@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     if (!options->findsAssets()) return EXIT_FAILURE;
 
-    logLine("main: starting Sancak " SANCAK_VERSION);
+    logDebug("main", "main");
     Desktop desktop(options->assets, options->saveFolder);
     GameApplication application;
     return desktop.run(application, "Sancak", options->phone) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -27,14 +27,12 @@ public:
     // is there before the launch. False when it could not be started.
     bool run(Application& application, std::string_view title, std::optional<Size> phone);
 
-    // One turn of the loop, without its input and its waiting.
-    void showFrame(float seconds);
-
 private:
     bool createView(std::string_view title, Size pixels) override;
     void showKeyboard(bool shown) override;
 
     void loop(Application& application);
+    void showFrame(float seconds);
     void handle(const SDL_Event& event, Application& application);
     void handleWindow(int change, Application& application);
     void handleFinger(const SDL_Event& event);

@@ -36,6 +36,12 @@ void logLine(const char* format, ...) {
     }
 }
 
+void logDebug([[maybe_unused]] const char* tag, [[maybe_unused]] const char* text) {
+#ifndef NDEBUG
+    logLine("%s: %s", tag, text);
+#endif
+}
+
 LogCapture::LogCapture() {
     const std::lock_guard lock(writing);
     outer_ = std::exchange(captured, &lines_);

@@ -9,6 +9,9 @@ namespace sancak {
 // Takes a printf format. A line end is added unless the text has one.
 [[gnu::format(printf, 1, 2)]] void logLine(const char* format, ...);
 
+// A line that only debug builds write.
+void logDebug(const char* tag, const char* text);
+
 // While one lives, log lines are kept in it instead of being printed.
 class LogCapture {
 public:

@@ -1,0 +1,124 @@
+#include <filesystem>
+
+#include "engine/emitter.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine/stage.h"
+
+namespace sancak {
+namespace {
+
+class Drawing : public Stage {
+protected:
+    Sprite* square(Node* parent, Colour colour, int z) {
+        paintFile("white.png", 40, 40, kWhite, kWhite);
+        auto* sprite = parent->add(std::make_unique<Sprite>("white.png"), z);
+        sprite->setAnchor({0, 0});
+        sprite->setColour(colour);
+        return sprite;
+    }
+
+    int litPixels() {
+        const Bitmap& picture = game.picture();
+        int lit = 0;
+        for (int i = 0; i < kSide * kSide; ++i) lit += picture.at(i % kSide, i / kSide) != kBlack;
+        return lit;
+    }
+};
+
+TEST_F(Drawing, ChildrenDrawByZThenByArrivalAndInheritOnlyVisibility) {
+    Sprite* parent = square(scene, kRed, 0);
+    Sprite* behind = square(parent, kYellow, -1);
+    EXPECT_EQ(pixel(20, 20), kRed);
+    parent->setOpacity(0);
+    EXPECT_EQ(pixel(20, 20), kYellow);
+
+    square(parent, kGreen, 5);
+    square(parent, kBlue, 5);
+    behind->setZ(5);
+    EXPECT_EQ(pixel(20, 20), kBlue);
+    parent->setVisible(false);
+    EXPECT_EQ(pixel(20, 20), kBlack);
+}
+
+TEST_F(Drawing, AFrameIsCutFromItsImageAndIsClearBeyondIt) {
+    paintFile("flag.png", 40, 20, kRed, kGreen);
+    auto* sprite = scene->make<Sprite>(Frame("flag.png", {80, 40}));
+    sprite->setAnchor({0, 0});
+    EXPECT_EQ(pixel(10, 30), kRed);
+    EXPECT_EQ(litPixels(), 40 * 20);
+
+    sprite->setFlipped(true);
+    EXPECT_EQ(pixel(70, 30), kRed);
+    EXPECT_EQ(pixel(50, 30), kGreen);
+
+    sprite->setFrame(Frame("flag.png", {10, 10}, {25, 5}));
+    EXPECT_EQ(pixel(5, 5), kGreen);
+    EXPECT_EQ(litPixels(), 10 * 10);
+}
+
+TEST_F(Drawing, MissingAndDamagedImagesAreLoggedOnceAndDrawNothing) {
+    paintFile("cut.png", 40, 40, kRed, kRed);
+    std::filesystem::resize_file(assets.path() + "/cut.png", 40);
+    const LogCapture log;
+    EXPECT_TRUE(scene->make<Sprite>("none.png")->isMissing());
+    scene->make<Sprite>("none.png");
+    scene->make<Sprite>("cut.png");
+    EXPECT_EQ(litPixels() + litPixels(), 0);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(Drawing, LabelsJoinArabicLettersAndSurviveAnyBytes) {
+    const auto widthOf = [](std::string_view text) { return Label(text, "arial", 40).size().width; };
+    EXPECT_LT(widthOf("سسس"), 2.8f * widthOf("س"));
+    EXPECT_NEAR(widthOf("围城"), 80, 1);
+    EXPECT_EQ(Label("a\n\nb", "arial", 40).size().height, 3 * Label("a", "arial", 40).size().height);
+
+    for (const std::string& text : {std::string("\xff\xfe\0a\xc3", 5), std::string(100000, 'W'),
+                                    std::string(2000, '\n') + "x" + std::string(2000, '\n')}) {
+        auto* label = scene->make<Label>(text, "fonts/none.ttf", 64);
+        label->setPosition({100, 100});
+        EXPECT_GT(litPixels(), 0);
+        label->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, AnEmitterBurnsOutWhenStoppedAndMayRemoveItself) {
+    ParticleStyle burst = fireParticles();
+    burst.life = {0.5f};
+    auto* steady = scene->make<Emitter>(burst);
+    steady->setPosition({100, 50});
+    game.advance(1);
+    steady->stop();
+    EXPECT_GT(litPixels(), 1000);
+    game.advance(0.6f);
+    EXPECT_EQ(litPixels(), 0);
+
+    burst.duration = 0.2f;
+    burst.removeWhenFinished = true;
+    scene->make<Emitter>(burst);
+    game.advance(0.6f);
+    EXPECT_EQ(scene->children().size(), 2u);
+    game.advance(0.2f);
+    EXPECT_EQ(scene->children().size(), 1u);
+}
+
+TEST_F(Drawing, FreeParticlesStayBehindWhileOthersFollowTheirEmitter) {
+    for (const auto position : {ParticlePosition::Free, ParticlePosition::Grouped}) {
+        ParticleStyle still = fireParticles();
+        still.spread = {};
+        still.speed = {};
+        still.position = position;
+        auto* emitter = scene->make<Emitter>(still);
+        emitter->setPosition({40, 100});
+        game.advance(0.5f);
+        EXPECT_NE(pixel(40, 100), kBlack);
+        emitter->setPosition({160, 100});
+        EXPECT_EQ(pixel(40, 100) != kBlack, position == ParticlePosition::Free);
+        emitter->removeFromParent();
+    }
+}
+
+}  // namespace
+}  // namespace sancak
