@@ -36,7 +36,7 @@ function(sancak_bake name folder)
         list(APPEND inputs ${files})
     endforeach()
 
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.baked)
+    set(stamp ${SANCAK_ASSETS}/.${name}.baked)
     add_custom_command(
         OUTPUT ${stamp}
         COMMAND bake_${name} --from ${PROJECT_SOURCE_DIR}/assets --to ${SANCAK_ASSETS}

@@ -82,14 +82,14 @@ void Gallery::loadWishes() {
     }
 }
 
-const Picture& Gallery::picture(const Image& image) {
+const PackedPicture& Gallery::picture(const Image& image) {
     const auto id = static_cast<std::size_t>(image.id());
     if (id >= byImageId_.size()) byImageId_.resize(id + 1);
     if (byImageId_[id] == nullptr) byImageId_[id] = &tiles({.image = &image}).front();
     return *byImageId_[id];
 }
 
-const std::vector<Picture>& Gallery::tiles(const Sheet& sheet) {
+const std::vector<PackedPicture>& Gallery::tiles(const Sheet& sheet) {
     if (const auto hung = sheets_.find(sheet); hung != sheets_.end()) return hung->second;
     return hang(sheet, sheet.image->isMissing() ? std::vector<Cutout>() : prepare(sheet));
 }
@@ -125,7 +125,7 @@ Gallery::Cutout Gallery::cutOut(const Bitmap& whole) {
     // Backdrops are never seen from afar.
     if (std::max(cutout.ink.width, cutout.ink.height) > Atlas::kLargestShared) return cutout;
     Bitmap level = whole.cut(cutout.ink);
-    while (cutout.levels.size() < Picture::kLevels) {
+    while (cutout.levels.size() < PackedPicture::kLevels) {
         level = level.halved();
         cutout.levels.push_back(bordered(level));
     }
@@ -153,10 +153,11 @@ std::vector<Gallery::Cutout> Gallery::prepare(const Sheet& sheet) {
     return cutouts;
 }
 
-const std::vector<Picture>& Gallery::hang(const Sheet& sheet, const std::vector<Cutout>& cutouts) {
-    std::vector<Picture>& pictures = sheets_[sheet];
+const std::vector<PackedPicture>& Gallery::hang(const Sheet& sheet,
+                                                const std::vector<Cutout>& cutouts) {
+    std::vector<PackedPicture>& pictures = sheets_[sheet];
     for (const Cutout& cutout : cutouts) {
-        Picture& picture = pictures.emplace_back(Picture{cutout.ink, cutout.opaque});
+        PackedPicture& picture = pictures.emplace_back(PackedPicture{cutout.ink, cutout.opaque});
         for (std::size_t level = 0; level < cutout.levels.size(); ++level) {
             const auto divisor = static_cast<float>(1 << level);
             const Size inner{cutout.ink.width / divisor, cutout.ink.height / divisor};

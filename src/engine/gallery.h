@@ -23,7 +23,7 @@ struct Sheet {
     friend auto operator<=>(const Sheet&, const Sheet&) = default;
 };
 
-struct Picture {
+struct PackedPicture {
     // Full size, a half and a quarter.
     static constexpr int kLevels = 3;
 
@@ -45,9 +45,9 @@ public:
     static void forgetWishes();
     void loadWishes();
 
-    const Picture& picture(const Image& image);
+    const PackedPicture& picture(const Image& image);
     // Row by row; never empty.
-    const std::vector<Picture>& tiles(const Sheet& sheet);
+    const std::vector<PackedPicture>& tiles(const Sheet& sheet);
     // The soft spot that particles are made of.
     const Patch& spark();
     const Patch& solid();
@@ -57,14 +57,14 @@ private:
 
     static Cutout cutOut(const Bitmap& whole);
     static std::vector<Cutout> prepare(const Sheet& sheet);
-    const std::vector<Picture>& hang(const Sheet& sheet, const std::vector<Cutout>& cutouts);
+    const std::vector<PackedPicture>& hang(const Sheet& sheet, const std::vector<Cutout>& cutouts);
 
     Canvas& canvas_;
     // A view shows mostly one or the other, so keeping them apart keeps batches long.
     Atlas fullSize_;
     Atlas reduced_;
-    std::map<Sheet, std::vector<Picture>> sheets_;
-    std::vector<const Picture*> byImageId_;
+    std::map<Sheet, std::vector<PackedPicture>> sheets_;
+    std::vector<const PackedPicture*> byImageId_;
     Patch spark_;
     Patch solid_;
 };

@@ -1,4 +1,4 @@
-// Picture files and the frames cut from them. Looking one up reads no more than its size; the
+// PackedPicture files and the frames cut from them. Looking one up reads no more than its size; the
 // pixels are fetched when a scene that shows it comes on.
 #pragma once
 

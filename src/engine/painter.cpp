@@ -6,12 +6,12 @@ namespace sancak {
 namespace {
 
 // Plain filtering skips pixels, and shimmers, once a picture is shown much under half its size.
-const Patch& levelFor(const Picture& picture, const Transform& place) {
+const Patch& levelFor(const PackedPicture& picture, const Transform& place) {
     constexpr float kSmallest = 0.42f;
     const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
     float shown = std::max(squared(place.xAxis), squared(place.yAxis));
     int level = 0;
-    while (shown < kSmallest * kSmallest && level + 1 < Picture::kLevels &&
+    while (shown < kSmallest * kSmallest && level + 1 < PackedPicture::kLevels &&
            picture.levels[level + 1].texture != nullptr) {
         shown *= 4;
         ++level;
@@ -38,8 +38,8 @@ void Painter::endFrame() {
     flush();
 }
 
-void Painter::draw(const Picture& picture, const Rect& frame, const Transform& place, Colour tint,
-                   Vec2 origin) {
+void Painter::draw(const PackedPicture& picture, const Rect& frame, const Transform& place,
+                   Colour tint, Vec2 origin) {
     if (picture.isBlank()) return;
     const PixelRect& ink = picture.ink;
     const float left = frame.low.x - origin.x + ink.x;

@@ -26,7 +26,7 @@ public:
 
     // Draws the part of the picture that lies in `frame`, whose upper left corner is the picture's
     // pixel `origin`.
-    void draw(const Picture& picture, const Rect& frame, const Transform& place, Colour tint,
+    void draw(const PackedPicture& picture, const Rect& frame, const Transform& place, Colour tint,
               Vec2 origin = {});
     // The colour is a vertex's: already multiplied by its alpha.
     void draw(const Patch& patch, const Rect& area, const Transform& place, Colour colour);

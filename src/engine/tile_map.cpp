@@ -38,7 +38,7 @@ int clampedIndex(float place, int count) {
 class TileFinder {
 public:
     struct Tile {
-        const Picture* picture = nullptr;
+        const PackedPicture* picture = nullptr;
         Size size;
     };
 
@@ -55,7 +55,7 @@ public:
     Tile find(std::uint32_t cell) {
         const Tileset* tileset = cell != 0 ? tilesetOf(tilesets_, cell) : nullptr;
         if (tileset == nullptr) return {};
-        const std::vector<Picture>*& pictures = sheets_[tileset - tilesets_.data()];
+        const std::vector<PackedPicture>*& pictures = sheets_[tileset - tilesets_.data()];
         if (pictures == nullptr) pictures = &gallery_.tiles(tileset->sheet);
         const std::size_t index = (cell & kTileNumber) - tileset->firstTile;
         if (index >= pictures->size()) return {};
@@ -67,7 +67,7 @@ public:
 private:
     const std::vector<Tileset>& tilesets_;
     Gallery& gallery_;
-    std::vector<const std::vector<Picture>*> sheets_;
+    std::vector<const std::vector<PackedPicture>*> sheets_;
 };
 
 std::string MapObject::text(std::string_view key) const {

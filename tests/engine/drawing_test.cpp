@@ -70,10 +70,13 @@ TEST_F(Drawing, MissingAndDamagedImagesAreLoggedOnceAndDrawNothing) {
 }
 
 TEST_F(Drawing, LabelsJoinArabicLettersAndSurviveAnyBytes) {
-    const auto widthOf = [](std::string_view text) { return Label(text, "arial", 40).size().width; };
+    const auto widthOf = [](std::string_view text) {
+        return Label(text, "arial", 40).size().width;
+    };
     EXPECT_LT(widthOf("سسس"), 2.8f * widthOf("س"));
     EXPECT_NEAR(widthOf("围城"), 80, 1);
-    EXPECT_EQ(Label("a\n\nb", "arial", 40).size().height, 3 * Label("a", "arial", 40).size().height);
+    EXPECT_EQ(Label("a\n\nb", "arial", 40).size().height,
+              3 * Label("a", "arial", 40).size().height);
 
     for (const std::string& text : {std::string("\xff\xfe\0a\xc3", 5), std::string(100000, 'W'),
                                     std::string(2000, '\n') + "x" + std::string(2000, '\n')}) {

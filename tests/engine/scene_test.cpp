@@ -93,8 +93,9 @@ TEST_F(Scenes, AssetNamesCannotLeaveTheAssetFolder) {
     assets.write("secret.txt", "s");
     setFolders(assets.path() + "/inner", assets.path());
     EXPECT_EQ(readAsset("x/../a.txt"), "a");
-    for (const std::string& name : {std::string("../secret.txt"), std::string("x/../../secret.txt"),
-                                    assets.path() + "/secret.txt", std::string("."), std::string()}) {
+    for (const std::string& name :
+         {std::string("../secret.txt"), std::string("x/../../secret.txt"),
+          assets.path() + "/secret.txt", std::string("."), std::string()}) {
         EXPECT_FALSE(readAsset(name)) << name;
     }
 }
@@ -110,7 +111,8 @@ TEST(LaunchOptions, AreReadOrRefusedWithOneLine) {
     for (const auto& arguments : bad) {
         const LogCapture log;
         EXPECT_FALSE(LaunchOptions::parse(arguments));
-        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr(std::string(arguments[0]))));
+        EXPECT_THAT(log.lines(),
+                    testing::ElementsAre(testing::HasSubstr(std::string(arguments[0]))));
     }
 }
 

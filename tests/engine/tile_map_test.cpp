@@ -25,9 +25,11 @@ std::string csvLayer(const std::string& data) {
 
 TEST_F(TileMaps, EveryEncodingGivesTheSameTiles) {
     for (const std::string& layer :
-         {csvLayer("\n1,0,\n0,1\n"), layerOf(R"(encoding="base64")", "\n AQAAAAAAAAAAAAAAAQAAAA==\n"),
+         {csvLayer("\n1,0,\n0,1\n"),
+          layerOf(R"(encoding="base64")", "\n AQAAAAAAAAAAAAAAAQAAAA==\n"),
           layerOf(R"(encoding="base64" compression="zlib")", "eJxjZEAARiAGAAAkAAM="),
-          layerOf(R"(encoding="base64" compression="gzip")", "H4sIAAAAAAACA2NkQABGIAYAob1v+hAAAAA=")}) {
+          layerOf(R"(encoding="base64" compression="gzip")",
+                  "H4sIAAAAAAACA2NkQABGIAYAob1v+hAAAAA=")}) {
         const auto map = TileMap::parse(mapOf(kTileset + layer), "maps/a.tmx");
         ASSERT_TRUE(map) << layer;
         const TileLayer& ground = *map->layer("ground");
@@ -42,7 +44,8 @@ TEST_F(TileMaps, ObjectsPointUpAndTheirNumbersAreAlwaysUsable) {
         <object name="gate" x="10" y="20" width="5" height="30"><properties>
             <property name="rate" value="2.5 a second"/><property name="huge" value="1e30"/>
             <property name="odd" value="nan"/></properties></object>
-        <object name="nowhere"/></objectgroup>)"), "a.tmx");
+        <object name="nowhere"/></objectgroup>)"),
+                                    "a.tmx");
     const auto& objects = map->objects("objects");
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects[0].position, (Vec2{10, 70}));
@@ -69,7 +72,8 @@ TEST_F(TileMaps, TilesAreFlippedColouredAndRemoved) {
     paintFile("tiles.png", 100, 60, kWhite, kRed);
     assets.write("maps/tiles.tsx", kTileset);
     const std::string external = R"(<tileset firstgid="1" source="tiles.tsx"/>)";
-    auto* map = scene->add(TileMap::parse(mapOf(external + csvLayer("1,1,2147483649,1")), "maps/a.tmx"));
+    auto* map =
+        scene->add(TileMap::parse(mapOf(external + csvLayer("1,1,2147483649,1")), "maps/a.tmx"));
     map->layer("ground")->setTileColour(1, 0, kBlue);
     map->layer("ground")->removeTile(1, 1);
     EXPECT_EQ(pixel(20, 90), kWhite);
@@ -82,14 +86,15 @@ TEST_F(TileMaps, NoSeamOpensAndNoNeighbourBleedsInAtAnyZoom) {
     paintFile("tiles.png", 200, 60, kGreen, kRed);
     std::string cells;
     for (int i = 0; i < 30 * 30; ++i) cells += "1,";
-    auto* map = scene->add(
-        TileMap::parse(mapOf(kTileset + csvLayer(cells), R"(width="30" height="30")"), "maps/a.tmx"));
+    auto* map = scene->add(TileMap::parse(
+        mapOf(kTileset + csvLayer(cells), R"(width="30" height="30")"), "maps/a.tmx"));
     map->setPosition({-10.37f, -3.81f});
     for (const float zoom : {0.13f, 0.3556f, 0.64f, 1.44f}) {
         map->setScale(zoom);
         const Bitmap& picture = game.picture();
         for (int i = 0; i < kSide * kSide; ++i) {
-            ASSERT_EQ(picture.at(i % kSide, i / kSide), kGreen) << "zoom " << zoom << ", pixel " << i;
+            ASSERT_EQ(picture.at(i % kSide, i / kSide), kGreen)
+                << "zoom " << zoom << ", pixel " << i;
         }
     }
 }
