@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "battle/display/widgets.h"
+#include "battle/display_fixture.h"
+#include "engine/emitter.h"
+
+namespace sancak {
+namespace {
+
+using Display = DisplayFixture;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST_F(Display, ShowsAButtonForEachKindOfSoldierAndClosesTheGaps) {
+    begin();
+    OttomanSwordsman* foot = add<Tatar>({0, 0});
+    add<Horse>({200, 0});
+    add<Horse>({400, 0});
+    add<Archer>({1500, 0}, Team::Enemy);
+    game.advance(0.5f);
+    EXPECT_EQ(battle->horseCountLabel->text(), "2");
+    EXPECT_FALSE(isInView(battle->archerButton));
+    EXPECT_TRUE(isInView(battle->allSoldiersButton));
+    const Vec2 footPlace = battle->swordyButton->position();
+    EXPECT_LT(distance(footPlace, {1237.33f, 517.33f}), 0.1f);
+
+    foot->die();
+    game.advance(1.5f);
+    EXPECT_LT(distance(battle->horseButton->position(), footPlace), 0.1f);
+    EXPECT_FALSE(isInView(battle->allSoldiersButton));
+}
+
+TEST_F(Display, AKindsButtonSelectsItAndThenLooksAtIt) {
+    begin();
+    const OttomanSwordsman* archer = add<TatarArcher>({1500, 800});
+    game.advance(0.5f);
+    press(battle->archerButton);
+    EXPECT_TRUE(archer->selected);
+    EXPECT_FALSE(battle->isAtScreen(archer));
+    press(battle->archerButton);
+    EXPECT_TRUE(battle->isAtScreen(archer));
+}
+
+TEST_F(Display, ThePauseMenuStopsTheBattleSavesSettingsAndCyclesThePace) {
+    begin();
+    press(battle->pauseButton);
+    ASSERT_TRUE(game.isPaused());
+    press(battle->bloodToggle);
+    EXPECT_EQ(TheGame::getIntValueForKeyDB("IsBloodOff"), 1);
+    EXPECT_NE(battle->bloodToggle->colour(), kWhite);
+
+    const auto pacesAfter = [this](int presses) {
+        std::vector<float> paces;
+        while (presses-- > 0) {
+            press(battle->paceButton);
+            paces.push_back(TheGame::pace);
+        }
+        return paces;
+    };
+    TheGame::isWindows = false;
+    EXPECT_THAT(pacesAfter(3), ElementsAre(2, 0.5f, 1));
+    TheGame::isWindows = true;
+    battle->tickCount = 3725;
+    EXPECT_THAT(pacesAfter(4), ElementsAre(2, 4, 10, 0.5f));
+    EXPECT_EQ(battle->clockLabel->text(), "1:02:05\n(0.5x)");
+
+    press(battle->continueButton);
+    EXPECT_FALSE(game.isPaused());
+    EXPECT_FALSE(isInView(battle->closeWindow));
+}
+
+TEST_F(Display, ANetworkBattleCannotBePausedOrHurriedAndThePeerHearsOfLeaving) {
+    TheGame::isMultiplayer = true;
+    begin();
+    press(battle->pauseButton);
+    press(battle->paceButton);
+    press(battle->restartButton);
+    EXPECT_FALSE(game.isPaused());
+    EXPECT_EQ(TheGame::pace, 1);
+    EXPECT_FALSE(battle->leavingScene);
+
+    game.tap(seenAt(battle->exitButton));
+    EXPECT_TRUE(battle->leavingScene);
+    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::SkipScene}));
+}
+
+TEST_F(Display, TheBowActsOnThePlayersArchersAlone) {
+    begin();
+    const OttomanSwordsman* archer = add<TatarArcher>({0, 0});
+    const OttomanSwordsman* ally = add<TatarArcher>({200, 0}, Team::Ally);
+    const float range = archer->range;
+    press(battle->bowIcon);
+    EXPECT_EQ(archer->range, range / 2);
+    EXPECT_EQ(ally->range, range);
+    EXPECT_EQ(battle->bowIcon->image().name(), "ottomanbow_inactive_s.png");
+    press(battle->bowIcon);
+    EXPECT_EQ(archer->range, range);
+}
+
+TEST_F(Display, AMessagePausesOnlyIfItIsStillUpAndAlwaysStopsAtTheCentre) {
+    begin();
+    battle->bringOnPauserMessage("first", false);
+    game.advance(0.2f);
+    press(battle->pausingWindowOkButton);
+    EXPECT_FALSE(game.isPaused());
+
+    // The third comes while the second is still sliding away.
+    battle->bringOnPauserMessage("second", false);
+    game.advance(0.2f);
+    battle->dismissThePauserMessage();
+    battle->bringOnPauserMessageWithImage("third", "no such picture.png");
+    game.advance(0.6f);
+    EXPECT_TRUE(game.isPaused());
+    EXPECT_LT(distance(battle->pausingWindow->position(), onScreen(0.5f, 0.5f)), 0.1f);
+    const auto* picture = static_cast<Sprite*>(battle->pausingWindow->child(windowImageTag));
+    EXPECT_EQ(picture->image().name(), "hudbut.png");
+}
+
+TEST_F(Display, ATutorialOffersItsOkButtonAfterOnePass) {
+    begin();
+    const std::pair<const char*, float> passes[]{{"selectionTutorial", 18.95f},
+                                                 {"attackingTutorial", 3.25f},
+                                                 {"areaSelectionTutorial", 11.7f},
+                                                 {"chargeTutorial", 4.25f}};
+    for (const auto& [key, seconds] : passes) {
+        battle->bringOnPauserMessageWithImage("Watch.", key);
+        game.advance(seconds - 0.1f);
+        EXPECT_FALSE(isInView(battle->pausingWindowOkButton)) << key;
+        game.advance(0.2f);
+        EXPECT_TRUE(isInView(battle->pausingWindowOkButton)) << key;
+    }
+    EXPECT_EQ(battle->tickCount, 0);
+
+    // One that is cut short does not take the button with it.
+    battle->bringOnPauserMessageWithImage("Watch.", "selectionTutorial");
+    press(battle->pauseButton);
+    battle->bringOnPauserMessage("News.", false);
+    game.advance(0.2f);
+    EXPECT_TRUE(isInView(battle->pausingWindowOkButton));
+}
+
+TEST_F(Display, TheVictoryCountEndsOnTheRealGold) {
+    for (const int reward : {7, 19, 1000}) {
+        begin();
+        TheGame::gold = 5'000'000'000;
+        TheGame::currentlySelectedBattle.reward = reward;
+        game.sounds().clear();
+        battle->completeTheBattle();
+        game.advance(9);
+
+        std::vector<std::string> shown;
+        for (const auto& node : battle->pausingWindow->child(windowImageTag)->children()) {
+            const auto* label = dynamic_cast<const Label*>(node.get());
+            if (label != nullptr && label->isVisible()) shown.push_back(label->text());
+        }
+        EXPECT_THAT(shown, testing::Contains(std::to_string(5'000'000'000 + reward)));
+        EXPECT_EQ(std::ranges::count(game.sounds(), "sounds/coin.mp3"), 17);
+
+        game.tap(seenAt(battle->pausingWindowOkButton));
+        EXPECT_TRUE(battle->leavingScene);
+    }
+}
+
+TEST_F(Display, NotificationsTakeTurnsEvenWhenOneIsTappedAway) {
+    begin();
+    add<Tatar>({0, 0});
+    battle->appendNotification(std::string(21, 'a'), "pointer_n");  // three seconds' reading
+    battle->appendNotification("second", "");
+    game.advance(1);
+    EXPECT_EQ(battle->notificationFrame->child(windowImageTag)->rotation(), -90);
+
+    tap(onScreen(0.5f, 0.9f));
+    EXPECT_FALSE(isInView(battle->notificationLabel));
+    game.advance(1.9f);
+    EXPECT_NE(battle->notificationLabel->text(), "second");
+    game.advance(1);
+    EXPECT_EQ(battle->notificationLabel->text(), "second");
+    EXPECT_TRUE(isInView(battle->notificationLabel));
+    EXPECT_EQ(battle->notificationFrame->child(windowImageTag), nullptr);
+}
+
+TEST_F(Display, SoldiersSpeakWithTheVoiceOfTheirSideAndLine) {
+    begin();
+    const auto answer = [this](UnitType type) {
+        game.sounds().assign(1, "silence");
+        battle->sayMove(type);
+        return game.sounds().back();
+    };
+    EXPECT_THAT(answer(UnitType::Swordy), StartsWith("sounds/varnelyuru"));
+    EXPECT_THAT(answer(UnitType::Archy), StartsWith("sounds/kelsaryuru"));
+    TheGame::isMultiplayer = true;
+    EXPECT_THAT(answer(UnitType::Swordy), StartsWith("sounds/dorvikyuru"));
+    EXPECT_THAT(answer(UnitType::Archy), StartsWith("sounds/move"));
+    TheGame::isMaster = false;
+    EXPECT_THAT(answer(UnitType::Archy), StartsWith("sounds/bizansyuru"));
+    TheGame::isSpeechOff = 1;
+    EXPECT_EQ(answer(UnitType::Archy), "silence");
+}
+
+TEST_F(Display, WeatherFollowsTheViewAndGoesWithTheDetails) {
+    begin();
+    for (int i = 0; i < 45; ++i) add<Tree1>({20.f * static_cast<float>(i), 0}, Team::Neutral);
+    battle->snowOn = battle->rainOn = true;
+    TheGame::isDetailsOff = true;
+    battle->beginBattle();
+    const auto treesShown = [this] {
+        return std::ranges::count_if(battle->props,
+                                     [](const auto* tree) { return tree->sprite->isVisible(); });
+    };
+    EXPECT_EQ(treesShown(), 23);
+    EXPECT_FALSE(battle->rainEmitters.back()->isEmitting());
+    battle->showDetails();
+    EXPECT_EQ(treesShown(), 45);
+    EXPECT_TRUE(battle->rainEmitters.back()->isEmitting());
+
+    game.drag({600, 300}, {700, 250});
+    battle->zoom(1.4f);
+    EXPECT_LT(distance(battle->snowEmitters[15]->toScreen({}), onScreen(0.5f, 0.5f)), 0.1f);
+}
+
+}  // namespace
+}  // namespace sancak
