@@ -1,10 +1,10 @@
 // What camps, buildings and carts send out, and when.
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "battle/battle_scene.h"
 #include "battle/items.h"
+#include "battle/makeover.h"
 #include "core/the_game.h"
 #include "units/all_units.h"
 
@@ -15,25 +15,6 @@ using Unit = OttomanSwordsman;
 using NewUnit = BattleScene::NewUnit;
 
 constexpr int kDoorway = 50;
-
-// How the last age hardens and dyes the enemy's troops.
-struct Hardening {
-    float health;
-    float damage;
-    float scale;
-    Colour againstOttomans;
-    Colour againstEuropeans = againstOttomans;
-    std::optional<Colour> ofCopies{};
-    std::optional<float> siegeArmor{};
-};
-
-constexpr Colour kSallow{255, 255, 205};
-constexpr Hardening kBowman{3, 3, 1.15f, kSallow, {205, 255, 205}};
-constexpr Hardening kKnight{3, 3, 1.15f, kSallow, {255, 205, 205}, Colour{205, 235, 255}};
-constexpr Hardening kRider{7, 7, 1.1f, kSallow};
-constexpr Hardening kCataphract{3, 3, 1.1f, {185, 255, 255}, kSallow, kSallow};
-constexpr Hardening kBandit{9, 9, 1.1f, {255, 195, 215}};
-constexpr Hardening kEngine{5, 9, 1.2f, {255, 155, 155}, {255, 155, 155}, std::nullopt, 0.9f};
 
 template <class Class>
 NewUnit armed(Vec2 position) {
@@ -49,33 +30,25 @@ NewUnit enemySipahi(Vec2 position) {
     return unit;
 }
 
-enum class Troop {
-    Plain,
-    Levy,   // of the player's own lines, and so carries his items
-    Horde,  // comes several times over in crazy mode
-};
-
 struct Recipe {
     Product product;
     UnitMaker forOttomans;
     UnitMaker forEuropeans = forOttomans;
-    Troop troop = Troop::Plain;
-    const Hardening* lastAge = nullptr;
+    bool carriesItems = false;  // the player's own lines do
 };
 
 using B = BattleScene;
-using enum Troop;
 
 // In the order of production, which is also that of the new units' numbers.
 constexpr std::array<Recipe, 26> kRecipes{{
-    {Product::Archer, makeUnit<Archer>, B::newRuskoArcherSerdengectiArcher, Horde, &kBowman},
-    {Product::TuscanKnight, makeUnit<TuscanKnight>, B::newTuscanSerdengecti, Horde, &kKnight},
-    {Product::Knight, makeUnit<TuscanKnight>, B::newKnightSerdengecti, Horde, &kKnight},
+    {Product::Archer, makeUnit<Archer>, B::newRuskoArcherSerdengectiArcher},
+    {Product::TuscanKnight, makeUnit<TuscanKnight>, B::newTuscanSerdengecti},
+    {Product::Knight, makeUnit<TuscanKnight>, B::newKnightSerdengecti},
     {Product::Tatar, makeUnit<Tatar>, makeUnit<Hero>},
-    {Product::Swordy, B::newSwordy, B::newSwordy, Levy},
-    {Product::Archy, B::newArchy, B::newArchy, Levy},
-    {Product::Horsy, B::newHorsy, B::newHorsy, Levy},
-    {Product::Siegy, B::newSiegy, B::newSiegy, Levy},
+    {Product::Swordy, B::newSwordy, B::newSwordy, true},
+    {Product::Archy, B::newArchy, B::newArchy, true},
+    {Product::Horsy, B::newHorsy, B::newHorsy, true},
+    {Product::Siegy, B::newSiegy, B::newSiegy, true},
     {Product::BarrelCart, makeUnit<BarrelCart>},
     {Product::Barrel, makeUnit<Barrel>},
     {Product::OutpostCart, makeUnit<OutpostCart>},
@@ -83,31 +56,21 @@ constexpr std::array<Recipe, 26> kRecipes{{
     {Product::Caravan, makeUnit<Caravan>},
     {Product::AggressiveCaravan, armed<Caravan>},
     {Product::TatarHorseman, makeUnit<Horse>},
-    {Product::BanditHorseman, makeUnit<HeroHorse>, B::newBanditHorsemanTatarHorseman, Horde,
-     &kRider},
-    {Product::Cataphract, makeUnit<HeroHorse2>, enemySipahi, Horde, &kCataphract},
+    {Product::BanditHorseman, makeUnit<HeroHorse>, B::newBanditHorsemanTatarHorseman},
+    {Product::Cataphract, makeUnit<HeroHorse2>, enemySipahi},
     {Product::Woman, makeUnit<Woman>},
     {Product::Serdengecti, makeUnit<Serdengecti>, makeUnit<TuscanKnight>},
     {Product::TatarArcher, makeUnit<TatarArcher>, makeUnit<HeroArcher>},
     {Product::SerdengectiArcher, makeUnit<SerdengectiArcher>, makeUnit<Archer>},
-    {Product::BanditArcher, makeUnit<HeroArcher>, B::newBanditArcherTatarArcher, Horde, &kBandit},
-    {Product::BanditArmored, makeUnit<Hero>, B::newBanditArmoredTatar, Horde, &kBandit},
-    {Product::BanditFast, makeUnit<Hero>, B::newBanditFastTatar, Horde, &kBandit},
-    {Product::Catapult, makeUnit<Catapult>, makeUnit<Catapult>, Horde, &kEngine},
-    {Product::Cannon, makeUnit<Cannon>, makeUnit<Cannon>, Horde},
+    {Product::BanditArcher, makeUnit<HeroArcher>, B::newBanditArcherTatarArcher},
+    {Product::BanditArmored, makeUnit<Hero>, B::newBanditArmoredTatar},
+    {Product::BanditFast, makeUnit<Hero>, B::newBanditFastTatar},
+    {Product::Catapult, makeUnit<Catapult>},
+    {Product::Cannon, makeUnit<Cannon>},
 }};
 
 NewUnit build(const Recipe& recipe, Vec2 position) {
     return (TheGame::isEuropean ? recipe.forEuropeans : recipe.forOttomans)(position);
-}
-
-void harden(Unit& unit, const Hardening& hardening, bool isCopy) {
-    unit.scaleHealth(hardening.health);
-    unit.damage *= hardening.damage;
-    unit.scaleBody(hardening.scale);
-    unit.siegeArmor = hardening.siegeArmor.value_or(unit.siegeArmor);
-    const Colour dye = TheGame::isEuropean ? hardening.againstEuropeans : hardening.againstOttomans;
-    unit.sprite->setColour(isCopy ? hardening.ofCopies.value_or(dye) : dye);
 }
 
 void sendOut(BattleScene& battle, const Unit& producer, const Recipe& recipe, bool isCopy) {
@@ -115,13 +78,14 @@ void sendOut(BattleScene& battle, const Unit& producer, const Recipe& recipe, bo
     if (!made) return;
     Unit* unit = battle.addUnit(std::move(made));
 
-    const bool hardens = recipe.lastAge != nullptr && TheGame::currentAge == kLastAge;
-    // Of all the troops only allied archers keep the allies' colour in the last age.
-    const bool hardensFirst = recipe.product == Product::Archer;
-    if (hardens && hardensFirst) harden(*unit, *recipe.lastAge, isCopy);
+    const Makeover makeover =
+        TheGame::currentAge == kLastAge ? lastAgeMakeover(recipe.product, isCopy) : Makeover{};
+    // Of all the troops only archers keep the allies' colour in the last age.
+    const bool isMadeOverFirst = recipe.product == Product::Archer;
+    if (isMadeOverFirst) makeover.applyTo(*unit);
     battle.unitProducedUnit(&producer, unit);
-    if (hardens && !hardensFirst) harden(*unit, *recipe.lastAge, isCopy);
-    if (recipe.troop == Levy) applyItemBonus(*unit);
+    if (!isMadeOverFirst) makeover.applyTo(*unit);
+    if (recipe.carriesItems) applyItemBonus(*unit);
 }
 
 }  // namespace
@@ -137,7 +101,7 @@ void BattleScene::produce(Unit& producer) {
         const int period = producer.periodOf(recipe.product);
         if (period <= 0 || secondsOpen % period != 0) continue;
         sendOut(*this, producer, recipe, false);
-        if (recipe.troop != Horde || !TheGame::crazyMode) continue;
+        if (!TheGame::crazyMode || !comesInCrowds(recipe.product)) continue;
         for (int copy = 1; copy < crazyX; ++copy) sendOut(*this, producer, recipe, true);
     }
 }

@@ -1,0 +1,156 @@
+// Orders and abilities, the player's and the peer's.
+#include "battle/field_test.h"
+#include "lan/inbox.h"
+#include "lan/wiretap.h"
+
+namespace sancak {
+namespace {
+
+using testing::ElementsAre;
+
+using Commands = FieldTest;
+
+TEST_F(Commands, AnAttackOrderMeansSomethingElseToEachKind) {
+    Unit& soldier = ours<Tatar>({500, 500});
+    Unit& powder = ours<BarrelCart>({1700, 500});
+    Unit& wagon = ours<Caravan>({500, 900});
+    Unit& tower = theirs<Outpost>({2000, 500});
+    tower.attacker = false;
+    for (Unit* unit : {&soldier, &powder, &wagon}) battle.selectUnit(unit);
+    battle.stopAllSelectedMobiles(true);
+    battle.setAllSelectedAttackersTarget(&tower, true);
+    play(0.05f);
+    battle.setAllSelectedAttackersTarget(&tower, true);
+    EXPECT_EQ(soldier.targetUnit, &tower);
+    EXPECT_EQ(soldier.behaviour, Behaviour::Normal);
+    EXPECT_EQ(wagon.targetLocation, tower.position());
+
+    play(4);
+    EXPECT_TRUE(powder.dead);
+    EXPECT_LT(tower.health, tower.maxHealth - 100);
+    EXPECT_NE(tower.sprite->colour(), (Colour{255, 190, 190}));
+}
+
+TEST_F(Commands, ABoostReachesFriendsInItsCircleAndWearsOff) {
+    const Unit& inside = ours<Tatar>({730, 500});
+    const Unit& outside = ours<Tatar>({500, 670});
+    const Unit& enemy = dummy(Team::Enemy, {500, 500});
+    battle.castAbility(Ability::Charge, {3000, 3000});
+    EXPECT_TRUE(battle.canCast(Ability::Charge));
+
+    battle.castAbility(Ability::Charge, {500, 500});
+    EXPECT_FLOAT_EQ(inside.tempSpeedFactor, 1.6f);
+    EXPECT_EQ(outside.tempSpeedFactor, 1);
+    EXPECT_EQ(enemy.tempSpeedFactor, 1);
+    play(10);
+    EXPECT_EQ(inside.tempSpeedFactor, 1);
+    EXPECT_EQ(battle.cooldownOf(Ability::Charge), 20);
+}
+
+TEST_F(Commands, CooldownsGoByLevelAndMap) {
+    struct Case {
+        Ability ability;
+        int* level;
+        int usual;
+        int hurried;
+    };
+    for (const auto& [ability, level, usual, hurried] : {
+             Case{Ability::Charge, &TheGame::chargeCurrentLevelInt, 30, 5},
+             Case{Ability::Heal, &TheGame::healCurrentLevelInt, 10, 10},
+             Case{Ability::DefenceBoost, &TheGame::defenceBoostCurrentLevelInt, 20, 7},
+             Case{Ability::AttackBoost, &TheGame::attackBoostCurrentLevelInt, 20, 7},
+             Case{Ability::Resurrect, &TheGame::resurrectCurrentLevelInt, 20, 13},
+             Case{Ability::Convert, &TheGame::convertCurrentLevelInt, 40, 40},
+         }) {
+        *level = 5;
+        for (const bool isHurried : {false, true}) {
+            ours<Tatar>({500, 500}).health = 1;
+            ours<Tatar>({500, 500}).die();
+            theirs<Hero>({500, 500});
+            step();
+            battle.powersReloadFast = isHurried;
+            battle.castAbility(ability, {500, 500});
+            EXPECT_EQ(battle.cooldownOf(ability), isHurried ? hurried : usual) << indexOf(ability);
+        }
+    }
+}
+
+TEST_F(Commands, ResurrectionTakesOurOwnBeforeAlliesAndOnlySoMany) {
+    TheGame::resurrectCurrentLevelInt = 1;
+    Unit& ally = place<Tatar>(battle, Team::Ally, {500, 500});
+    Unit& faded = ours<Tatar>({520, 500});
+    Unit& first = ours<Tatar>({540, 500});
+    Unit& second = ours<Horse>({560, 500});
+    for (Unit* unit : {&ally, &faded, &first, &second}) unit->die();
+    step();
+    faded.sprite->setOpacity(30);
+    battle.castAbility(Ability::Resurrect, {700, 500});
+    EXPECT_THAT(battle.deadUnits, ElementsAre(&ally, &faded));
+    EXPECT_EQ(battle.playerDeathCount, 1);
+    EXPECT_NEAR(first.health, 0.79f * first.maxHealth, 0.01f);
+    play(8);
+    EXPECT_LT(distance(second.position(), {700, 500}), 100);
+}
+
+class Duel : public FieldTest {
+protected:
+    Duel() { TheGame::isMultiplayer = true; }
+
+    Wiretap wire;
+};
+
+TEST_F(Duel, ThePeerHearsEveryOrderAndOnlyOurOwnChoices) {
+    Unit& soldier = ours<Tatar>({500.9f, 500});
+    Unit& enemy = theirs<Hero>({1000, 500});
+    step();
+    EXPECT_EQ(enemy.targetUnit, nullptr);
+    wire.orders.resize(1);
+    battle.selectUnit(&soldier);
+    battle.moveAllSelectedMobilesToMapLocation({700.5f, 800}, true);
+    battle.setAllSelectedAttackersTarget(&enemy, true);
+    battle.stopAllSelectedMobiles(true);
+    battle.castAbility(Ability::Charge, {500, 500});
+    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::Attack, {2, 3, 0}},
+                                         Order{OrderType::Move, {2, 700, 800}},
+                                         Order{OrderType::Attack, {2, 3, 1}},
+                                         Order{OrderType::Guard, {2, 500, 500}},
+                                         Order{OrderType::Charge, {2}}));
+}
+
+TEST_F(Duel, ThePeersOrdersAreCarriedOutOneAStepAndKeptOnTheMap) {
+    const Unit& enemy = theirs<Hero>({1000, 500});
+    Inbox::post({OrderType::Charge, {enemy.id}});
+    Inbox::post({OrderType::Move, {enemy.id, 10, 10}});
+    Inbox::post({OrderType::Move, {enemy.id, 2'000'000'000, -7}});
+    Inbox::post({OrderType::Attack, {enemy.id, 999, 1}});
+    Inbox::post({OrderType::Die, {-1}});
+    step();
+    EXPECT_EQ(enemy.targetLocation, (Vec2{5998, 1}));
+    EXPECT_EQ(enemy.tempSpeedFactor, 1);
+    step();
+    EXPECT_GT(enemy.tempSpeedFactor, 1);
+}
+
+TEST_F(Duel, ThePeerKillsRaisesConvertsAndLeaves) {
+    const Unit& victim = ours<Tatar>({500, 500});
+    const Unit& turncoat = ours<Tatar>({2000, 500});
+    Unit& risen = theirs<Hero>({4000, 500});
+    risen.targetLocation = {4100, 500};
+    risen.die();
+    step();
+    Inbox::post({OrderType::Die, {victim.id}});
+    Inbox::post({OrderType::Convert, {turncoat.id}});
+    Inbox::post({OrderType::Resurrect, {risen.id}});
+    play(4);
+    EXPECT_THAT(battle.deadUnits, ElementsAre(&victim));
+    EXPECT_EQ(turncoat.team, Team::Enemy);
+    EXPECT_EQ(risen.animState, AnimState::Idle);
+    EXPECT_EQ(battle.enemyDeathCount, 0);
+
+    Inbox::post({OrderType::SkipScene});
+    step();
+    EXPECT_TRUE(battle.leavingScene);
+}
+
+}  // namespace
+}  // namespace sancak
