@@ -118,7 +118,8 @@ void pursueTarget(BattleScene& battle, Unit& unit) {
 }
 
 void restOnArrival(Unit& unit) {
-    if (unit.targetUnit != nullptr || unit.animState == AnimState::Idle) return;
+    const bool isRising = unit.animState == AnimState::Dead;
+    if (unit.targetUnit != nullptr || unit.animState == AnimState::Idle || isRising) return;
     if (distance(unit.position(), unit.targetLocation) >= 1) return;
     unit.usePathPlanning = false;
     unit.goIdle();

@@ -110,11 +110,11 @@ TEST_F(Duel, ThePeerHearsEveryOrderAndOnlyOurOwnChoices) {
     battle.setAllSelectedAttackersTarget(&enemy, true);
     battle.stopAllSelectedMobiles(true);
     battle.castAbility(Ability::Charge, {500, 500});
-    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::Attack, {2, 3, 0}},
-                                         Order{OrderType::Move, {2, 700, 800}},
-                                         Order{OrderType::Attack, {2, 3, 1}},
-                                         Order{OrderType::Guard, {2, 500, 500}},
-                                         Order{OrderType::Charge, {2}}));
+    EXPECT_THAT(
+        wire.orders,
+        ElementsAre(Order{OrderType::Attack, {2, 3, 0}}, Order{OrderType::Move, {2, 700, 800}},
+                    Order{OrderType::Attack, {2, 3, 1}}, Order{OrderType::Guard, {2, 500, 500}},
+                    Order{OrderType::Charge, {2}}));
 }
 
 TEST_F(Duel, ThePeersOrdersAreCarriedOutOneAStepAndKeptOnTheMap) {

@@ -22,7 +22,7 @@ TEST_F(Fighting, SoldiersCloseAndFightAndTheDeadFadeAway) {
 
 TEST_F(Fighting, EachKindPicksItsOwnSortOfFoe) {
     Unit& tent = theirs<Tent2>({1300, 1000});
-    Unit& soldier = theirs<Hero>({1600, 1000});
+    Unit& soldier = theirs<Hero>({1500, 1100});
     Unit& tower = theirs<Outpost>({1000, 1450});
     place<Hero>(battle, Team::Neutral, {1050, 1000});
     theirs<Hero>({900, 1000}).immuneToPlayerDamage = true;
