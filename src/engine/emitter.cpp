@@ -104,7 +104,7 @@ void Emitter::catchUp() {
 
     const float rate = birthRate();
     nextBirth_ = std::max(nextBirth_, age_ - longestLife());
-    for (int born = 0; rate > 0 && born <= style_.count; ++born, nextBirth_ += 1 / rate) {
+    for (int born = 0; rate > 0 && born <= 2 * style_.count; ++born, nextBirth_ += 1 / rate) {
         if (nextBirth_ >= std::min(age_, emitsUntil_)) break;
         const double share = std::max(nextBirth_ - drawnAt_, 0.0) / std::max(age_ - drawnAt_, 1e-6);
         const Vec2 birthplace =

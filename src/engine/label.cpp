@@ -16,8 +16,11 @@ struct LineMetrics {
 constexpr LineMetrics kUsualLine{1.2f, 0.94f};
 constexpr LineMetrics kArabicLine{1.4f, 0.98f};
 
+// By the greater part, so that one foreign name does not turn a whole story round.
 bool isRightToLeft(const std::vector<std::unique_ptr<TextLine>>& lines) {
-    return std::ranges::any_of(lines, &TextLine::isRightToLeft);
+    float lead = 0;
+    for (const auto& line : lines) lead += line->isRightToLeft() ? line->width() : -line->width();
+    return lead > 0;
 }
 
 LineMetrics metricsOf(const std::vector<std::unique_ptr<TextLine>>& lines) {

@@ -8,12 +8,12 @@ ParticleStyle fireParticles() {
             .rate = 56,
             .life = {2.6f, 0.3f},
             .spread = {36, 16},
-            .angle = {90, 9},
+            .angle = {90, 5},
             .speed = {64, 22},
             .startSize = {84, 16},
-            .endSize = {44, 12},
-            .startColour = {{0.85f, 0.33f, 0.1f, 0.9f}},
-            .endColour = {{0.2f, 0.02f, 0, 0.6f}},
+            .endSize = {26, 12},
+            .startColour = {{0.9f, 0.26f, 0.07f, 0.7f}},
+            .endColour = {{0.5f, 0.03f, 0, 0.25f}},
             .glows = true};
 }
 
