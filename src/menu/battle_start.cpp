@@ -1,0 +1,130 @@
+// The way from the menu into a battle: by the go button, or by the order of the network peer.
+
+#include "core/scenes.h"
+#include "core/story_scene.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "lan/peer_link.h"
+#include "lan/tcp_server.h"
+#include "menu/campaign.h"
+#include "menu/menu_scene.h"
+
+namespace sancak {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+
+struct Advice {
+    std::string (*text)();
+    const char* ottomanImage;
+    const char* europeanImage;
+    Sprite* MenuScene::*whereToBuy;
+};
+
+// In the order of `Need`.
+constexpr Advice kAdvice[] = {
+    {},
+    {TheGame::getString_UpgradeTatarFirstMessage, "tatarexample.png", "capular/DR0135.png", &MenuScene::beylikButton},
+    {TheGame::getString_UpgradeHorseFirstMessage, "tarkanExample.png", "bizat/DL0444.png", &MenuScene::beylikButton},
+    {TheGame::getString_GetHealFirstMessage, "healIcon.png", "healIconEur.png", &MenuScene::overviewButton},
+};
+
+void startAsMaster() {
+    const bool tellsStory = prepareChosenBattle();
+    auto next = tellsStory ? StoryScene::createScene() : Scenes::battle();
+    if (TheGame::isMultiplayer) {
+        TCPServer::sendData(
+            {OrderType::EnterBattle, {TheGame::currentAge, TheGame::lastSelectedBattleNumber}});
+    }
+    engine().replaceScene(std::move(next), kFadeSeconds);
+}
+
+void startAsGuest() { engine().replaceScene(Scenes::battle(), kFadeSeconds); }
+
+}  // namespace
+
+void MenuScene::goToBattle() {
+    const Battle& battle = TheGame::currentlySelectedBattle;
+    const bool isOpen = TheGame::isMultiplayer ? battle.isUnlockedInMulti : battle.isUnlocked;
+    if (!isOpen || !goButton->isVisible()) return;
+
+    TheGame::isMultiplayer = PeerLink::isPaired();
+    if (!TheGame::isMultiplayer && askForMissingNeed()) return;
+    if (applyGoCodes()) return;
+
+    leaveForBattle(startAsMaster);
+    goButton->setVisible(false);
+}
+
+bool MenuScene::askForMissingNeed() {
+    const Need need = firstMissingNeed(TheGame::currentlySelectedBattle);
+    if (need == Need::Nothing) return false;
+
+    const Advice& advice = kAdvice[static_cast<int>(need)];
+    bringOnTheMessageWindowWithImage(
+        advice.text(), TheGame::isEuropean ? advice.europeanImage : advice.ottomanImage);
+    addRowOfFlames(this, briefFire(0.7f), (this->*advice.whereToBuy)->position());
+    sayTap();
+    return true;
+}
+
+// True when a code has won battles without a fight, so that none is started.
+bool MenuScene::applyGoCodes() {
+    TheGame::willOpenTestMap = seignioryName == "KalemeyMap";
+    TheGame::willOpenJumpMap = seignioryName == "SoruluMap";
+    if (TheGame::willOpenTestMap) {
+        TheGame::isTesterActive = true;
+        engine().showFrameStatistics(true);
+    }
+
+    if (seignioryName == "QKGm") {
+        const Battle& battle = TheGame::currentlySelectedBattle;
+        completeByCode(TheGame::currentAge, TheGame::lastSelectedBattleNumber,
+                       TheGame::crazyMode ? battle.crazyReward : battle.reward);
+    } else if (seignioryName == "QKGm2" || seignioryName == "QKGm3") {
+        const auto ageCount = seignioryName == "QKGm2" ? std::ssize(ages) : TheGame::currentAge + 1;
+        for (int age = 0; age < ageCount; ++age) {
+            for (int number = 0; number < std::ssize(ages[age].battles); ++number) {
+                const Battle& battle = ages[age].battles[number];
+                if (!battle.isCompleted) completeByCode(age, number, battle.reward);
+            }
+        }
+    } else {
+        return false;
+    }
+
+    TheGame::aBattleFoughtYet = true;
+    rebuildCampaign();
+    arrangeBeylikSprites();
+    bringOnTheButtons();
+    updateBGImage();
+    updateOverviewLayer(TheGame::currentAge);
+    return true;
+}
+
+void MenuScene::completeByCode(int age, int number, int reward) {
+    increaseGold(reward);
+    TheGame::recordCompletedBattleDB(age, number);
+}
+
+// The short wait lets the label be seen before the battle takes its time to load.
+void MenuScene::leaveForBattle(void (*start)()) {
+    beginLeaving();
+    fitToWidth(addLabel(this, TheGame::getString_Loading(), 44, onScreen(0.5f, 0.0625f), 32),
+               TheGame::screenSize.width / 9);
+    audio().playEffect("sounds/enterbattle.mp3");
+    run(sequence(wait(0.2f), call(start)));
+}
+
+void MenuScene::enterBattleSceneFromRemote(int age, int number) {
+    const Battle* battle = findBattle(ages, age, number);
+    if (battle == nullptr || isLeavingScene) return;
+
+    TheGame::isMultiplayer = true;
+    TheGame::isMaster = false;
+    TheGame::crazyMode = false;
+    chooseBattle(*battle, age, number);
+    leaveForBattle(startAsGuest);
+}
+
+}  // namespace sancak

@@ -1,0 +1,120 @@
+// The lobby: the players heard on the local network, and pairing with one of them. Two players are
+// paired once each has asked for the other; from then on the campaign map is the network's.
+
+#include "lan/inbox.h"
+#include "lan/peer_link.h"
+#include "lan/tcp_client.h"
+#include "lan/tcp_server.h"
+#include "lan/udp_helper.h"
+#include "menu/menu_scene.h"
+
+namespace sancak {
+namespace {
+
+void drawSlot(const NetworkPlayer& player) {
+    if (player.ip.empty()) {
+        player.button->setColour(kBlack);
+        player.button->setOpacity(40);
+        return;
+    }
+    setCaption(player.button, player.name);
+    player.button->setColour(player.ip == TheGame::mypeerRequester ? kWhite : kBlue);
+    player.button->setOpacity(player.ip == TheGame::mypeerTarget ? 254 : 122);
+}
+
+}  // namespace
+
+void MenuScene::buildLobby() {
+    networkLayer = addScreen(this);
+    Sprite* heading = addFitted(networkLayer, "buttonframeLong.png", {0.2f, 0.7f}, {0.4f, 0.1f});
+    heading->setColour(kBlack);
+    heading->setOpacity(52);
+    setCaption(heading, TheGame::getString_LocalNetworkPlayers());
+
+    const std::string instructions = TheGame::getString_PvPInstructions();
+    fitToScreenRatio(addLabel(networkLayer, instructions, 30, onScreen(0.7f, 0.4f)), 0.55f, 0.7f);
+
+    int slot = 0;
+    for (NetworkPlayer& player : TheGame::networkPlayers) {
+        const int row = slot / 2;
+        const Vec2 place{0.1f + 0.2f * (slot++ % 2), 0.6f - 0.1f * row};
+        player.button = addFitted(networkLayer, "buttonframeGreen.png", place, {0.2f, 0.1f});
+        blackenButton(player.button);
+    }
+}
+
+void MenuScene::joinNetwork() {
+    theMenuScene = this;
+    Inbox::lobby.open();
+    Inbox::battleStarts.open();
+
+    if (UDPHelper::isStartedListening) {
+        intoruduceToNetwork();
+    } else {
+        UDPHelper::CreateThread();
+    }
+    if (!std::exchange(TCPServer::startedOnce, true)) TCPServer::CreateThread();
+}
+
+void MenuScene::leaveNetwork() {
+    if (theMenuScene != this) return;
+    theMenuScene = nullptr;
+    Inbox::lobby.close();
+    Inbox::battleStarts.close();
+}
+
+void MenuScene::readNetworkMail() {
+    for (const LobbyMessage& message : Inbox::lobby.take()) {
+        if (message.type == LobbyMessage::Type::Announce) {
+            incomingNetworkPlayer(message.senderIp, message.name);
+        } else {
+            incomingPeerRequestFrom_To_TargetIP(message.senderIp, message.name);
+        }
+    }
+    if (PeerLink::hasJustEnded()) updateNetworkPlayerButtons();
+    for (const Order& order : Inbox::battleStarts.take()) {
+        if (PeerLink::isPaired()) enterBattleSceneFromRemote(order.fields[0], order.fields[1]);
+    }
+}
+
+void MenuScene::intoruduceToNetwork() {
+    if (UDPHelper::isStartedListening) UDPHelper::BroadcastMessage(announceMessage(seignioryName));
+}
+
+void MenuScene::incomingNetworkPlayer(const std::string& ip, const std::string& name) {
+    for (NetworkPlayer& player : TheGame::networkPlayers) {
+        if (!player.ip.empty() && player.ip != ip) continue;
+        player.ip = ip;
+        player.name = name;
+        return;
+    }
+}
+
+void MenuScene::incomingPeerRequestFrom_To_TargetIP(const std::string& senderIp, const std::string& name) {
+    if (PeerLink::isPaired()) return;
+    if (name == seignioryName) {
+        TheGame::mypeerRequester = senderIp;
+    } else if (senderIp == TheGame::mypeerRequester) {
+        TheGame::mypeerRequester.clear();
+    }
+    // At once, or the peer could start a battle before this device has connected to hear of it.
+    if (PeerLink::isPaired()) updateNetworkPlayerButtons();
+}
+
+void MenuScene::updateNetworkPlayerButtons() {
+    for (const NetworkPlayer& player : TheGame::networkPlayers) drawSlot(player);
+
+    const bool isPaired = PeerLink::isPaired();
+    if (isPaired && !std::exchange(TCPClient::startedOnce, true)) TCPClient::CreateThread();
+    if (std::exchange(TheGame::isMultiplayer, isPaired) != isPaired) rebuildCampaign();
+}
+
+void MenuScene::askToPlay(const NetworkPlayer& player) {
+    if (TheGame::isTesterActive || (!player.ip.empty() && player.name != seignioryName)) {
+        PeerLink::choosePeer(player.ip);
+        UDPHelper::BroadcastMessage(peerRequestMessage(player.name, player.ip));
+    }
+    updateNetworkPlayerButtons();
+}
+
+}  // namespace sancak

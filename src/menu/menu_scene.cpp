@@ -1,0 +1,225 @@
+#include "menu/menu_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "lan/peer_link.h"
+#include "menu/advertising.h"
+#include "menu/progress.h"
+
+namespace sancak {
+namespace {
+
+constexpr float kTickSeconds = 0.1f;
+constexpr int kTicksBetweenChores = 20;
+constexpr int kMusicTick = 31;
+
+void dropIn(Sprite* sprite, float rx, float ry, float seconds) {
+    // Moves add up, so one that is still under way would carry the button too far.
+    sprite->stopAllActions();
+    sprite->run(moveTo(seconds, onScreen(rx, ry), easeElasticInOut()));
+}
+
+}  // namespace
+
+void MenuScene::init() {
+    TheGame::determineLanguageAndFont();
+    TheGame::menuSceneLanguageRestarted = false;
+    TheGame::isMultiplayer = PeerLink::isPaired();
+    ages = loadProgress();
+    seignioryName = TheGame::getSeignioryNameDB();
+    const bool isNewPlayer = seignioryName.empty();
+    if (isNewPlayer) seignioryName = TheGame::getString_EnterSeignioryName();
+
+    buildFrame();
+    buildGoldFrame();
+    buildNameEntry();
+    buildOverview();
+    buildArmyScreen();
+    buildLobby();
+    buildCredits();
+    buildCampaignScreen();
+    buildSideChoice();
+    buildAbilityDialogs();
+    buildMessageWindow();
+
+    arrangeBeylikSprites();
+    payPendingRewards();
+    blackenAllButtons();
+    if (!isNewPlayer) showFirstScreen();
+
+    startTimer(kTickSeconds, [this] { updateTimer(); });
+    advertising().setListener(TheGame::videoListener);
+    joinNetwork();
+}
+
+MenuScene::~MenuScene() {
+    leaveNetwork();
+    // The next menu is built before this one goes, and may have put in its own buttons.
+    for (NetworkPlayer& player : TheGame::networkPlayers) {
+        if (player.button && player.button->parent() == networkLayer) player.button = nullptr;
+    }
+}
+
+void MenuScene::buildFrame() {
+    backgroundImage = addSprite(this, "ghost.png", onScreen(0.5f, 0.5f));
+    updateBGImage();
+
+    const auto [width, height] = TheGame::screenSize;
+    quitButton = addSprite(this, "closeButton.png", {width / 40, height - width / 40}, 3);
+    fitToWidth(quitButton, width / 20);
+
+    topBarLayer = add(std::make_unique<Layer>(), 10);
+    const auto addTopButton = [this](float rx, const std::string& caption) {
+        Sprite* button = addFitted(topBarLayer, "buttonframe.png", {rx, 1.05f}, {0.2f, 0.1f}, 2);
+        setCaption(button, caption);
+        return button;
+    };
+    overviewButton = addTopButton(0.1f, TheGame::getString_Overview());
+    playButton = addTopButton(0.3f, TheGame::getString_Play());
+    beylikButton = addTopButton(0.5f, TheGame::getString_Beyligim());
+    settingsButton = addTopButton(0.7f, TheGame::getString_Settings());
+    pvpButton = addTopButton(0.9f, TheGame::getString_PvP());
+    settingsButton->setVisible(false);
+}
+
+void MenuScene::showFirstScreen() {
+    bringOnTheButtons();
+    if (TheGame::aBattleFoughtYet) {
+        showScreen(fightLayer, playButton);
+    } else {
+        showOverview();
+    }
+}
+
+void MenuScene::updateTimer() {
+    ++tickCount;
+    advertising().update(kTickSeconds);
+    if (tickCount % kTicksBetweenChores == 1) {
+        payPendingRewards();
+        intoruduceToNetwork();
+        updateNetworkPlayerButtons();
+    }
+    if (tickCount == kMusicTick) startPlayingMenuMusic();
+    readNetworkMail();
+}
+
+void MenuScene::startPlayingMenuMusic() {
+    if (isLeavingScene || TheGame::isMusicOff == 1 || TheGame::userIsWatchingVideo) return;
+    audio().playMusic(TheGame::lastUnlockedAge == 1 ? "music/dorvikmenu3.mp3"
+                                                    : "music/dorvikmenu2.mp3");
+}
+
+bool MenuScene::touchBegan(const Touch& /*touch*/) {
+    dragDistance.reset();
+    if (isOverviewSlideActive) stopSlidersOverview();
+    return true;
+}
+
+void MenuScene::touchMoved(const Touch& touch) {
+    dragDistance.add(touch);
+    const float dx = touch.delta().x;
+    if (isCreditsDragActive) {
+        creditsLayer->setPosition(creditsLayer->position() + Vec2{2 * dx, 0});
+    } else if (isOverviewSlideActive) {
+        dragOverview(dx);
+    }
+    if (TheGame::touchesSprite(touch, fightMapSprite)) dragMap(dx);
+}
+
+void MenuScene::touchEnded(const Touch& touch) {
+    const float lastSteps = lastDragDeltaX + previousDragDeltaX;
+    if (dragDistance.isTap()) {
+        singleTap(touch);
+    } else if (std::abs(lastSteps) > TheGame::screenSize.width / 40) {
+        slideTheRocksLayerBy(25 * lastSteps, 2);
+    }
+    dragDistance.reset();
+}
+
+// With no screen, all are put away; with no button, none is lit.
+void MenuScene::showScreen(Layer* screen, Sprite* button) {
+    for (Layer* layer :
+         {overviewLayer, beylikLayer, networkLayer, fightLayer, creditsLayer, sideChoiceLayer}) {
+        if (layer == screen) {
+            bringOnLayer(layer);
+        } else {
+            putAwayLayer(layer);
+        }
+    }
+    isOverviewSlideActive = screen == overviewLayer;
+    isCreditsDragActive = screen == creditsLayer;
+    blackenAllButtons();
+    shineButton(button);
+    putAwayAllDialogs();
+}
+
+void MenuScene::showOverview() {
+    showScreen(overviewLayer, overviewButton);
+    slideOverviewToDefault();
+}
+
+void MenuScene::bringOnTheButtons() {
+    if (TheGame::noBattlesWonYet) addNotificationToSprite(playButton);
+    dropIn(overviewButton, 0.1f, 0.85f, 1.6f);
+    dropIn(playButton, 0.3f, 0.85f, 1.7f);
+    dropIn(beylikButton, 0.5f, 0.85f, 1.8f);
+    dropIn(pvpButton, 0.9f, 0.85f, 2.0f);
+    dropIn(goldFrame, 0.775f, 0.95f, 2.2f);
+}
+
+void MenuScene::blackenAllButtons() {
+    for (Sprite* button :
+         {playButton, overviewButton, creditsButton, settingsButton, beylikButton, pvpButton}) {
+        blackenButton(button);
+    }
+}
+
+void MenuScene::updateBGImage() {
+    constexpr std::array kByAge{"woodback.jpg", "stoneback.jpg", "steelback.jpg"};
+    backgroundImage->setImage(kByAge[std::clamp(TheGame::lastUnlockedAge, 0, 2)]);
+    const Size picture = backgroundImage->size();
+    backgroundImage->setScale(std::max(TheGame::screenSize.width / picture.width,
+                                       TheGame::screenSize.height / picture.height));
+}
+
+void MenuScene::rebuildCampaign() {
+    ages = createAges(TheGame::isEuropean);
+    markUnlockedBattles(ages);
+    updateFightLayer();
+}
+
+void MenuScene::sideUpdated() {
+    TheGame::crazyMode = false;
+    ages = loadProgress();
+    updateFightLayer();
+    showGold();
+    showArmyOfThisSide();
+    updateHeroSpriteOverview();
+    updateHeroLabelOverview();
+    updateBattleStatusLabel();
+    updateAbilityIcons();
+    arrangeBeylikSprites();
+    updateOverviewLayer(TheGame::currentAge);
+}
+
+void MenuScene::switchLanguage(Language language) {
+    if (language == TheGame::language() && !TheGame::isLanguageOther) return;
+    beginLeaving();
+    TheGame::chooseLanguage(language);
+    TheGame::menuSceneLanguageRestarted = true;
+    engine().replaceScene(createScene(), 0.3f);
+}
+
+// From here on nothing in this menu may change what the next scene has been told.
+void MenuScene::beginLeaving() {
+    isLeavingScene = true;
+    stopTimer();
+    leaveNetwork();
+    if (isMessageWindowShown) putAwayTheMessageWindow();
+    audio().stopMusic();
+}
+
+}  // namespace sancak

@@ -1,0 +1,192 @@
+// The home screen, a landscape of planes that slide at different speeds, and the choice of side.
+
+#include <algorithm>
+
+#include "menu/menu_scene.h"
+#include "menu/progress.h"
+
+namespace sancak {
+namespace {
+
+constexpr Colour kEveningLight{235, 215, 135};
+constexpr int kHighestRank = 3;
+
+struct Flag {
+    Language language;
+    const char* image;
+    const char* caption;
+    Vec2 position;  // in fractions of the mountains
+};
+
+constexpr Flag kFlags[] = {
+    {Language::English, "flagEN.png", "English", {0.12f, 0.73f}},
+    {Language::Turkish, "flagTR.png", "Türkçe", {0.15f, 0.73f}},
+    {Language::Arabic, "flagAR.png", "عربى", {0.18f, 0.73f}},
+    {Language::Chinese, "flagZH.png", "中文", {0.12f, 0.62f}},
+    {Language::Spanish, "flagES.png", "Español", {0.15f, 0.62f}},
+    {Language::Russian, "flagRU.png", "русский", {0.18f, 0.62f}},
+};
+
+// The greater the town, the lower the rocks in front of it sink.
+struct Homeland {
+    const char* image;
+    float rocksHeight;
+};
+
+Homeland homelandOf(int age) {
+    constexpr std::array<Homeland, 4> kByAge{{
+        {"middle0.png", 0.5f}, {"middle1.png", 0.5f}, {"middle2.png", 0.4f}, {"middle3.png", 0.3f},
+    }};
+    return kByAge[TheGame::isEuropean ? 1 : std::clamp(age, 0, 3)];
+}
+
+Sprite* addPlane(Node* parent, const char* image, int z) {
+    Sprite* plane = addSprite(parent, image, onScreen(0.5f, 0.5f), z);
+    fitToHeight(plane, TheGame::screenSize.height);
+    plane->setColour(kEveningLight);
+    return plane;
+}
+
+Label* addOutlinedLabel(Node* parent, int size, Vec2 position, int z = 0) {
+    Label* label = addLabel(parent, "", size, position, z);
+    label->setOutline(kBlack, 2);
+    label->setAlignment(Align::Centre);
+    return label;
+}
+
+void shift(Node* node, float dx) { node->setPosition(node->position() + Vec2{dx, 0}); }
+
+}  // namespace
+
+void MenuScene::buildOverview() {
+    overviewLayer = addScreen(this);
+    buildLandscape();
+    buildOffers();
+    buildFlags();
+
+    heroSprite = addSprite(rocksLayer, "ghost.png", onScreen(-0.5f, 0.3f), 1);
+    heroNameLabel = addOutlinedLabel(heroSprite, 64, {}, 5);
+    communityNameLabel = addOutlinedLabel(middleSprite, 34, middleSprite->size().at(0.45f, 0.59f));
+    battlesCompletedLabel = addOutlinedLabel(rocksLayer, 34, onScreen(-1.2f, 1.0f / 18));
+    updateHeroSpriteOverview();
+    updateHeroLabelOverview();
+    updateBattleStatusLabel();
+    buildAbilityIcons();
+}
+
+void MenuScene::buildLandscape() {
+    TheGame::scaleSpriteToScreenRatio(addPlane(overviewLayer, "skies.jpg", -13), 1, 1, false);
+    mountainsSprite = addPlane(overviewLayer, "mountains.png", -12);
+    middleSprite = addPlane(overviewLayer, homelandOf(TheGame::lastUnlockedAge).image, -10);
+
+    rocksLayer = overviewLayer->add(std::make_unique<Layer>(), -3);
+    rocksSprite = addPlane(rocksLayer, "rocks.png", 0);
+    for (const float across : {1.45f, -0.45f}) {
+        addSprite(rocksSprite, "rocks.png", rocksSprite->size().at(across, 0.5f))
+            ->setColour(kEveningLight);
+    }
+    updateOverviewLayer(TheGame::lastUnlockedAge);
+
+    // As far as the middle plane can go and still cover the screen.
+    overviewSlideMaxX = middleSprite->size().width * middleSprite->scale() / 2;
+    overviewSlideMinX = TheGame::screenSize.width - overviewSlideMaxX;
+}
+
+void MenuScene::buildFlags() {
+    const Size mountains = mountainsSprite->size();
+    for (const auto& [language, image, caption, position] : kFlags) {
+        Sprite* flag = addSprite(mountainsSprite, image, mountains.at(position.x, position.y));
+        flag->setScale(0.37f);
+        addLabel(flag, caption, 54, {100, 10}, 0, "arial");
+        flags[language] = flag;
+    }
+    creditsButton = addSprite(mountainsSprite, "buttonframe.png", mountains.at(0.135f, 0.52f), 2);
+    creditsButton->setScale(0.37f);
+    setCaption(creditsButton, TheGame::getString_Credits());
+}
+
+void MenuScene::buildSideChoice() {
+    sideChoiceLayer = addScreen(this);
+    const auto addSide = [this](const char* image, float rx, const std::string& name) {
+        fitToScreenRatio(addLabel(sideChoiceLayer, name, 44, onScreen(rx, 0.2f)), 0.2f, 0.1f);
+        return addFitted(sideChoiceLayer, image, {rx, 0.5f}, {0.2f, 0.5f}, 1);
+    };
+    ottomanHero = addSide("hero_melik.png", 0.75f, TheGame::getString_Ottoman());
+    europeanHero = addSide("hero_byz_2.png", 0.25f, TheGame::getString_European());
+
+    const std::string heading = TheGame::getString_SelectYouSide();
+    fitToScreenRatio(addLabel(sideChoiceLayer, heading, 44, onScreen(0.5f, 0.75f)), 0.3f, 0.12f);
+}
+
+void MenuScene::takeSide(bool isEuropean) {
+    showScreen(nullptr, nullptr);
+    chooseSide(isEuropean);
+    sideUpdated();
+    bringOnTheButtons();
+}
+
+void MenuScene::updateOverviewLayer(int age) {
+    const Homeland homeland = homelandOf(age);
+    middleSprite->setImage(homeland.image);
+    rocksSprite->setPosition(onScreen(0.5f, homeland.rocksHeight));
+}
+
+void MenuScene::updateHeroSpriteOverview() {
+    heroSprite->setImage(TheGame::getHeroImageForAge(TheGame::lastUnlockedAge));
+    fitToScreenRatio(heroSprite, 0.23f, 0.6f);
+}
+
+void MenuScene::updateHeroLabelOverview() {
+    const Size hero = heroSprite->size();
+    heroNameLabel->setText(
+        TheGame::getString_HeroNameWithAge(seignioryName, TheGame::lastUnlockedAge));
+    heroNameLabel->setPosition(hero.at(0.5f, 1.1f));
+    // A short name without a title must not grow down over his face.
+    fitInto(heroNameLabel, 1.5f * hero.width, 0.2f * hero.height);
+}
+
+void MenuScene::updateBattleStatusLabel() {
+    int won = 0;
+    int all = 0;
+    for (const Age& age : ages) {
+        won += age.getCompletedBattleCount();
+        all += static_cast<int>(age.battles.size());
+    }
+    const std::string count = TheGame::integerToString(won) + '/' + TheGame::integerToString(all);
+    setFittedText(battlesCompletedLabel, TheGame::getString_BattlesCompleted() + ": " + count, 0.3f,
+                  1.0f / 12);
+    communityNameLabel->setText(TheGame::getString_CommunityName(
+        seignioryName, std::min(TheGame::lastUnlockedAge, kHighestRank)));
+}
+
+void MenuScene::dragOverview(float dx) {
+    const float x = middleSprite->position().x + dx;
+    if (dx > 0 ? x < overviewSlideMaxX : x > overviewSlideMinX) {
+        shift(mountainsSprite, 0.3f * dx);
+        shift(middleSprite, 0.6f * dx);
+        shift(rocksLayer, 1.2f * dx);
+    }
+    previousDragDeltaX = std::exchange(lastDragDeltaX, dx);
+}
+
+void MenuScene::stopSlidersOverview() {
+    rocksLayer->stopAllActions();
+    middleSprite->stopAllActions();
+    mountainsSprite->stopAllActions();
+}
+
+void MenuScene::slideTheRocksLayerBy(float dx, float seconds) {
+    // Two slides at once would add up and carry the planes past their limits.
+    stopSlidersOverview();
+    const float x = middleSprite->position().x;
+    dx = std::max(std::min(dx, 2 * (overviewSlideMaxX - x)), 2 * (overviewSlideMinX - x));
+    rocksLayer->run(moveBy(seconds, {dx, 0}, easeOut(2)));
+    middleSprite->run(moveBy(seconds, {dx / 2, 0}, easeOut(2)));
+    mountainsSprite->run(moveBy(seconds, {dx / 4, 0}, easeOut(2)));
+}
+
+void MenuScene::slideOverviewToDefault() {
+    slideTheRocksLayerBy(0.75f * TheGame::screenSize.width - rocksLayer->position().x, 4);
+}
+
+}  // namespace sancak

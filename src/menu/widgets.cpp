@@ -1,0 +1,102 @@
+#include "menu/widgets.h"
+
+#include "engine/audio.h"
+
+namespace sancak {
+namespace {
+
+constexpr Tag kBadgeTag = 407104;
+
+void slide(Node* node, float seconds, Vec2 destination) {
+    node->stopAllActions();
+    node->run(moveTo(seconds, destination, easeBackOut()));
+}
+
+}  // namespace
+
+Layer* addScreen(Node* menu) {
+    Layer* screen = menu->add(std::make_unique<Layer>(), 1);
+    screen->setPosition(onScreen(0, -1));
+    return screen;
+}
+
+void bringOnLayer(Node* layer) { slide(layer, 0.5f, {0, 0}); }
+
+void putAwayLayer(Node* layer) { slide(layer, 0.25f, onScreen(0, -1)); }
+
+Sprite* addFitted(Node* parent, const std::string& image, Vec2 position, Vec2 room, int z) {
+    Sprite* sprite = addSprite(parent, image, onScreen(position.x, position.y), z);
+    fitToScreenRatio(sprite, room.x, room.y);
+    return sprite;
+}
+
+Sprite* addButtonOfWidth(Node* parent, const std::string& caption, Vec2 position, float width, int z) {
+    Sprite* button = addSprite(parent, "buttonframeGreen.png", position, z);
+    fitToWidth(button, width);
+    setCaption(button, caption);
+    return button;
+}
+
+void setCaption(Sprite* button, const std::string& caption) {
+    button->removeChildren();
+    TheGame::pasteLabelToButtonAsChild(button, caption);
+}
+
+void setFittedText(Label* label, const std::string& text, float rw, float rh) {
+    label->setText(text);
+    fitToScreenRatio(label, rw, rh);
+}
+
+void blackenButton(Sprite* button) {
+    if (button != nullptr) button->setColour(grey(153));
+}
+
+void shineButton(Sprite* button) { TheGame::brightenButton(button); }
+
+void addNotificationToSprite(Sprite* sprite) {
+    if (sprite == nullptr || hasNotification(sprite)) return;
+    ParticleStyle sparkle = galaxyParticles();
+    sparkle.position = ParticlePosition::Grouped;
+
+    Emitter* badge = sprite->make<Emitter>(sparkle);
+    badge->setTag(kBadgeTag);
+    badge->setPosition(sprite->size().centre());
+    // The same size under every sprite and on every screen.
+    badge->setScale(0.3f / sprite->scale() * TheGame::screenSize.width / 1280);
+}
+
+void removeNotificationFromSprite(Sprite* sprite) {
+    if (Node* badge = sprite->child(kBadgeTag)) badge->removeFromParent();
+}
+
+void setNotification(Sprite* sprite, bool isShown) {
+    if (isShown) {
+        addNotificationToSprite(sprite);
+    } else {
+        removeNotificationFromSprite(sprite);
+    }
+}
+
+bool hasNotification(const Sprite* sprite) { return sprite->child(kBadgeTag) != nullptr; }
+
+ParticleStyle briefFire(float seconds) {
+    ParticleStyle fire = fireParticles();
+    fire.duration = seconds;
+    fire.removeWhenFinished = true;
+    fire.position = ParticlePosition::Grouped;
+    return fire;
+}
+
+void addFlame(Node* parent, const ParticleStyle& style, Vec2 position, float scale, int z) {
+    Emitter* flame = parent->add(std::make_unique<Emitter>(style), z);
+    flame->setPosition(position);
+    flame->setScale(scale);
+}
+
+void addRowOfFlames(Node* menu, const ParticleStyle& style, Vec2 centre) {
+    for (int k = -2; k <= 2; ++k) addFlame(menu, style, centre + onScreen(0.02f * k, 0), 0.4f, 20);
+}
+
+void sayTap() { audio().playEffect("sounds/boo.mp3"); }
+
+}  // namespace sancak
