@@ -7,6 +7,7 @@
 #include "engine/desktop.h"
 #include "engine/launch_options.h"
 #include "engine/log.h"
+#include "menu/menu_scene.h"
 
 using namespace sancak;
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
     logDebug("main", "main");
     Desktop desktop(options->assets, options->saveFolder);
+    Scenes::menu = MenuScene::createScene;
     GameApplication application;
     return desktop.run(application, "Sancak", options->phone) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

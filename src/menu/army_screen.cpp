@@ -94,7 +94,8 @@ void MenuScene::buildArmyScreen() {
 void MenuScene::showArmyOfThisSide() {
     ottomanBeylikLayer->setPosition(onScreen(0, TheGame::isEuropean ? -2 : 0));
     europeanBeylikLayer->setPosition(onScreen(0, TheGame::isEuropean ? 0 : -2));
-    setFittedText(chooseUpgradeLabel, TheGame::getString_ChooseUpgrade() + '\n' + dottedRule(), 0.4f, 0.5f);
+    setFittedText(chooseUpgradeLabel, TheGame::getString_ChooseUpgrade() + '\n' + dottedRule(),
+                  0.4f, 0.5f);
     upgradeButton->setVisible(false);
 }
 
@@ -116,7 +117,8 @@ void MenuScene::arrangeBeylikSprites() {
 void MenuScene::pickTile(int id) {
     beylikSelectionFrame->setPosition(tiles[id]->position());
     sayTap();
-    setFittedText(chooseUpgradeLabel, TheGame::getString_MySeignioryUpButtonDescription(id), 0.4f, 0.5f);
+    setFittedText(chooseUpgradeLabel, TheGame::getString_MySeignioryUpButtonDescription(id), 0.4f,
+                  0.5f);
     TheGame::lastSelectedBeylikUpgradeButtonId = id;
     upgradeButton->setVisible(canBuyUpgrade(id));
 }

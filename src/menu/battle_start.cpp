@@ -24,9 +24,12 @@ struct Advice {
 // In the order of `Need`.
 constexpr Advice kAdvice[] = {
     {},
-    {TheGame::getString_UpgradeTatarFirstMessage, "tatarexample.png", "capular/DR0135.png", &MenuScene::beylikButton},
-    {TheGame::getString_UpgradeHorseFirstMessage, "tarkanExample.png", "bizat/DL0444.png", &MenuScene::beylikButton},
-    {TheGame::getString_GetHealFirstMessage, "healIcon.png", "healIconEur.png", &MenuScene::overviewButton},
+    {TheGame::getString_UpgradeTatarFirstMessage, "tatarexample.png", "capular/DR0135.png",
+     &MenuScene::beylikButton},
+    {TheGame::getString_UpgradeHorseFirstMessage, "tarkanExample.png", "bizat/DL0444.png",
+     &MenuScene::beylikButton},
+    {TheGame::getString_GetHealFirstMessage, "healIcon.png", "healIconEur.png",
+     &MenuScene::overviewButton},
 };
 
 void startAsMaster() {
@@ -39,7 +42,9 @@ void startAsMaster() {
     engine().replaceScene(std::move(next), kFadeSeconds);
 }
 
-void startAsGuest() { engine().replaceScene(Scenes::battle(), kFadeSeconds); }
+void startAsGuest() {
+    engine().replaceScene(Scenes::battle(), kFadeSeconds);
+}
 
 }  // namespace
 

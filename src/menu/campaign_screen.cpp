@@ -25,7 +25,9 @@ Sprite* addStretched(Node* parent, const char* image, float rx, float rw, int z)
     return sprite;
 }
 
-bool isSideMission(const Battle& battle) { return battle.icon == kSideMissionIcon; }
+bool isSideMission(const Battle& battle) {
+    return battle.icon == kSideMissionIcon;
+}
 
 void addVictoryMark(Sprite* icon) {
     if (TheGame::isEuropean) {
@@ -109,7 +111,8 @@ void MenuScene::updateFightLayer() {
     comingSoonLabel->setText(" ");
     goButton->setVisible(false);
     previousAgeButton->setVisible(age > 0);
-    nextAgeButton->setVisible(age < (TheGame::isMultiplayer ? kLastNetworkAge : std::ssize(ages) - 1));
+    nextAgeButton->setVisible(age <
+                              (TheGame::isMultiplayer ? kLastNetworkAge : std::ssize(ages) - 1));
     lookAtTheLastUnlockedBattle();
 }
 
@@ -170,7 +173,8 @@ void MenuScene::dragMap(float dx) {
     fightMapSprite->stopAllActions();
     const Vec2 position = fightMapSprite->position();
     fightMapSprite->setPosition({clampedMapX(position.x + 2 * dx), position.y});
-    if (dragDistance.distance() > TheGame::screenSize.width / 15) battleInfoLabel->setVisible(false);
+    if (dragDistance.distance() > TheGame::screenSize.width / 15)
+        battleInfoLabel->setVisible(false);
 }
 
 void MenuScene::pickBattle(Vec2 tap) {
@@ -197,11 +201,12 @@ void MenuScene::pickBattle(Vec2 tap) {
 void MenuScene::describeBattle(int number, float tapX) {
     const Battle& battle = ages[TheGame::currentAge].battles[number];
     const std::string gap = "\n \n";
-    std::string text =
-        isPlayable(battle)
-            ? TheGame::getString_BattleDescription(TheGame::currentAge, number) + gap
-            : TheGame::getString_LockedBattle() + gap + TheGame::getString_LockedDescription() + gap;
-    if (!TheGame::isMultiplayer || !isPlayable(battle)) text += goldLine("reward", rewardOf(battle));
+    std::string text = isPlayable(battle)
+                           ? TheGame::getString_BattleDescription(TheGame::currentAge, number) + gap
+                           : TheGame::getString_LockedBattle() + gap +
+                                 TheGame::getString_LockedDescription() + gap;
+    if (!TheGame::isMultiplayer || !isPlayable(battle))
+        text += goldLine("reward", rewardOf(battle));
     setFittedText(battleInfoLabel, text, 0.35f, 0.65f);
 
     // Beside the finger, on the side that has the room.

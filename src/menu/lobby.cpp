@@ -90,7 +90,8 @@ void MenuScene::incomingNetworkPlayer(const std::string& ip, const std::string& 
     }
 }
 
-void MenuScene::incomingPeerRequestFrom_To_TargetIP(const std::string& senderIp, const std::string& name) {
+void MenuScene::incomingPeerRequestFrom_To_TargetIP(const std::string& senderIp,
+                                                    const std::string& name) {
     if (PeerLink::isPaired()) return;
     if (name == seignioryName) {
         TheGame::mypeerRequester = senderIp;

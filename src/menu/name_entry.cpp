@@ -11,9 +11,13 @@ namespace {
 constexpr size_t kLongestName = 60;
 constexpr const char* kDebugCode = "QKTm";
 
-Vec2 namePlace() { return onScreen(0.5f, 0.95f); }
+Vec2 namePlace() {
+    return onScreen(0.5f, 0.95f);
+}
 
-Vec2 parkedFieldPlace() { return onScreen(0.5f, 1.25f); }
+Vec2 parkedFieldPlace() {
+    return onScreen(0.5f, 1.25f);
+}
 
 bool isControl(std::string_view character) {
     return character < " " || character == "\x7F" ||
@@ -34,7 +38,8 @@ void MenuScene::buildNameEntry() {
     nameButton = addFitted(topBarLayer, "buttonframeLong.png", {0.5f, 1.15f}, {0.4f, 0.1f}, 1);
     setCaption(nameButton, seignioryName);
     const bool isPrompt = seignioryName == TheGame::getString_EnterSeignioryName();
-    nameButton->run(moveTo(2.6f, isPrompt ? onScreen(0.5f, 0.5f) : namePlace(), easeElasticInOut()));
+    nameButton->run(
+        moveTo(2.6f, isPrompt ? onScreen(0.5f, 0.5f) : namePlace(), easeElasticInOut()));
 
     nameTextField = topBarLayer->add(std::make_unique<TextField>(seignioryName, "arial", 34), 3);
     nameTextField->setPosition(parkedFieldPlace());

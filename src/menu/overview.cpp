@@ -35,7 +35,10 @@ struct Homeland {
 
 Homeland homelandOf(int age) {
     constexpr std::array<Homeland, 4> kByAge{{
-        {"middle0.png", 0.5f}, {"middle1.png", 0.5f}, {"middle2.png", 0.4f}, {"middle3.png", 0.3f},
+        {"middle0.png", 0.5f},
+        {"middle1.png", 0.5f},
+        {"middle2.png", 0.4f},
+        {"middle3.png", 0.3f},
     }};
     return kByAge[TheGame::isEuropean ? 1 : std::clamp(age, 0, 3)];
 }
@@ -54,7 +57,9 @@ Label* addOutlinedLabel(Node* parent, int size, Vec2 position, int z = 0) {
     return label;
 }
 
-void shift(Node* node, float dx) { node->setPosition(node->position() + Vec2{dx, 0}); }
+void shift(Node* node, float dx) {
+    node->setPosition(node->position() + Vec2{dx, 0});
+}
 
 }  // namespace
 

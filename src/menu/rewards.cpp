@@ -13,9 +13,13 @@ constexpr int kRateReward = 2000;
 constexpr int kVictoriesBeforeRewards = 5;
 
 // These two double with every age.
-int shareReward() { return 2000 << TheGame::lastUnlockedAge; }
+int shareReward() {
+    return 2000 << TheGame::lastUnlockedAge;
+}
 
-int videoReward() { return 1000 << TheGame::lastUnlockedAge; }
+int videoReward() {
+    return 1000 << TheGame::lastUnlockedAge;
+}
 
 void addCoin(Sprite* offer, float height, int amount) {
     Sprite* coin = addSprite(offer, "sikke.png", {50, height});
@@ -36,14 +40,18 @@ void MenuScene::buildGoldFrame() {
 void MenuScene::buildOffers() {
     const auto addOffer = [this](const char* image, Vec2 place, float scale,
                                  const std::string& caption, Vec2 captionPlace) {
-        Sprite* icon = addSprite(mountainsSprite, image, mountainsSprite->size().at(place.x, place.y));
+        Sprite* icon =
+            addSprite(mountainsSprite, image, mountainsSprite->size().at(place.x, place.y));
         icon->setScale(scale);
         addLabel(icon, caption, 54, captionPlace, 1);
         return icon;
     };
-    shareIcon = addOffer("share_icon.png", {0.75f, 0.7f}, 0.4f, TheGame::getString_Share(), {150, 20});
-    rateIcon = addOffer("rate_icon.png", {0.7f, 0.65f}, 0.37f, TheGame::getString_Rate(), {150, 20});
-    watchIcon = addOffer("watch_icon.png", {0.65f, 0.6f}, 0.37f, TheGame::getElementText("watch_ad"), {125, 17});
+    shareIcon =
+        addOffer("share_icon.png", {0.75f, 0.7f}, 0.4f, TheGame::getString_Share(), {150, 20});
+    rateIcon =
+        addOffer("rate_icon.png", {0.7f, 0.65f}, 0.37f, TheGame::getString_Rate(), {150, 20});
+    watchIcon = addOffer("watch_icon.png", {0.65f, 0.6f}, 0.37f,
+                         TheGame::getElementText("watch_ad"), {125, 17});
 
     addCoin(watchIcon, 245, videoReward());
     watchIcon->setVisible(areRewardsOffered());

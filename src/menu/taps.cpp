@@ -11,7 +11,9 @@
 namespace sancak {
 namespace {
 
-bool hits(const Touch& touch, const Sprite* sprite) { return TheGame::touchesSprite(touch, sprite); }
+bool hits(const Touch& touch, const Sprite* sprite) {
+    return TheGame::touchesSprite(touch, sprite);
+}
 
 bool hitsShown(const Touch& touch, const Sprite* sprite) {
     return sprite->isVisible() && hits(touch, sprite);

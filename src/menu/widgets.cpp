@@ -20,9 +20,13 @@ Layer* addScreen(Node* menu) {
     return screen;
 }
 
-void bringOnLayer(Node* layer) { slide(layer, 0.5f, {0, 0}); }
+void bringOnLayer(Node* layer) {
+    slide(layer, 0.5f, {0, 0});
+}
 
-void putAwayLayer(Node* layer) { slide(layer, 0.25f, onScreen(0, -1)); }
+void putAwayLayer(Node* layer) {
+    slide(layer, 0.25f, onScreen(0, -1));
+}
 
 Sprite* addFitted(Node* parent, const std::string& image, Vec2 position, Vec2 room, int z) {
     Sprite* sprite = addSprite(parent, image, onScreen(position.x, position.y), z);
@@ -30,7 +34,8 @@ Sprite* addFitted(Node* parent, const std::string& image, Vec2 position, Vec2 ro
     return sprite;
 }
 
-Sprite* addButtonOfWidth(Node* parent, const std::string& caption, Vec2 position, float width, int z) {
+Sprite* addButtonOfWidth(Node* parent, const std::string& caption, Vec2 position, float width,
+                         int z) {
     Sprite* button = addSprite(parent, "buttonframeGreen.png", position, z);
     fitToWidth(button, width);
     setCaption(button, caption);
@@ -51,7 +56,9 @@ void blackenButton(Sprite* button) {
     if (button != nullptr) button->setColour(grey(153));
 }
 
-void shineButton(Sprite* button) { TheGame::brightenButton(button); }
+void shineButton(Sprite* button) {
+    TheGame::brightenButton(button);
+}
 
 void addNotificationToSprite(Sprite* sprite) {
     if (sprite == nullptr || hasNotification(sprite)) return;
@@ -77,7 +84,9 @@ void setNotification(Sprite* sprite, bool isShown) {
     }
 }
 
-bool hasNotification(const Sprite* sprite) { return sprite->child(kBadgeTag) != nullptr; }
+bool hasNotification(const Sprite* sprite) {
+    return sprite->child(kBadgeTag) != nullptr;
+}
 
 ParticleStyle briefFire(float seconds) {
     ParticleStyle fire = fireParticles();
@@ -97,6 +106,8 @@ void addRowOfFlames(Node* menu, const ParticleStyle& style, Vec2 centre) {
     for (int k = -2; k <= 2; ++k) addFlame(menu, style, centre + onScreen(0.02f * k, 0), 0.4f, 20);
 }
 
-void sayTap() { audio().playEffect("sounds/boo.mp3"); }
+void sayTap() {
+    audio().playEffect("sounds/boo.mp3");
+}
 
 }  // namespace sancak

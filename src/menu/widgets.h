@@ -16,13 +16,16 @@ void putAwayLayer(Node* layer);
 
 // Position and room are fractions of the screen.
 Sprite* addFitted(Node* parent, const std::string& image, Vec2 position, Vec2 room, int z = 0);
-Sprite* addButtonOfWidth(Node* parent, const std::string& caption, Vec2 position, float width, int z);
+Sprite* addButtonOfWidth(Node* parent, const std::string& caption, Vec2 position, float width,
+                         int z);
 // Takes the place of all that the button carried.
 void setCaption(Sprite* button, const std::string& caption);
 // Sets the text and fits it into a room that is given in fractions of the screen.
 void setFittedText(Label* label, const std::string& text, float rw, float rh);
 
-constexpr Colour grey(std::uint8_t level) { return {level, level, level}; }
+constexpr Colour grey(std::uint8_t level) {
+    return {level, level, level};
+}
 void blackenButton(Sprite* button);
 void shineButton(Sprite* button);
 

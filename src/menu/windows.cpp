@@ -22,7 +22,9 @@ Sprite* addCloseButton(Sprite* frame, int z) {
     return button;
 }
 
-int levelOf(Ability ability) { return *offerOf(ability).level; }
+int levelOf(Ability ability) {
+    return *offerOf(ability).level;
+}
 
 }  // namespace
 
@@ -47,10 +49,12 @@ void MenuScene::buildAbilityDialogs() {
         const Size frame = view.dialog->size();
 
         view.closeButton = addCloseButton(view.dialog, 5);
-        fitToHeight(addSprite(view.dialog, offer.icon, frame.at(8.0f / 9, 5.0f / 6), 1), frame.height / 4);
+        fitToHeight(addSprite(view.dialog, offer.icon, frame.at(8.0f / 9, 5.0f / 6), 1),
+                    frame.height / 4);
         view.dialogLabel = addLabel(view.dialog, "", 50, frame.centre(), 2);
         view.dialogLabel->setOutline(kBlack, 1);
-        view.upgradeButton = addButtonOfWidth(view.dialog, "", frame.at(0.75f, 0.125f), frame.width / 3, 3);
+        view.upgradeButton =
+            addButtonOfWidth(view.dialog, "", frame.at(0.75f, 0.125f), frame.width / 3, 3);
     }
 }
 
@@ -79,7 +83,8 @@ void MenuScene::updateAbilityDialog(Ability ability) {
     fitInto(view.dialogLabel, 0.6f * frame.width, 0.8f * frame.height);
 
     const int level = levelOf(ability);
-    setCaption(view.upgradeButton, level == 0 ? TheGame::getString_Achieve() : TheGame::getString_Upgrade());
+    setCaption(view.upgradeButton,
+               level == 0 ? TheGame::getString_Achieve() : TheGame::getString_Upgrade());
     view.upgradeButton->setColour(level < kTopAbilityLevel ? kWhite : kSoldOut);
 }
 
@@ -132,7 +137,8 @@ void MenuScene::bringOnTheMessageWindow(const std::string& text) {
                                 call([] { engine().pause(); })));
 }
 
-void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text, const std::string& image) {
+void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
+                                                 const std::string& image) {
     if (isMessageWindowShown) return;
     bringOnTheMessageWindow(text);
 

@@ -1,0 +1,87 @@
+#include "lan/inbox.h"
+#include "lan/peer_link.h"
+#include "menu_fixture.h"
+
+namespace sancak {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Lobby : public MenuTest {
+protected:
+    static constexpr const char* kPeer = "10.0.0.2";
+
+    void hear(std::string_view datagram, const std::string& from = kPeer) {
+        Inbox::lobby.post(*parseDatagram(datagram, from));
+        game.advance(0.15f);
+    }
+
+    void pair() {
+        hear("1$Karesi");
+        tap(menu().pvpButton);
+        tap(TheGame::networkPlayers[0].button);
+        hear("2$Kayı$10.0.0.1");
+    }
+};
+
+TEST_F(Lobby, ListsEightPlayersAndRemembersWhoAsked) {
+    open();
+    EXPECT_THAT(wire.broadcasts, Contains("1$Kayı"));
+    for (int host = 1; host <= 9; ++host) hear("1$Kayı", "10.0.0." + std::to_string(host));
+    hear("1$Karesi");
+    EXPECT_EQ(TheGame::networkPlayers[1].name, "Karesi");
+    EXPECT_EQ(TheGame::networkPlayers[7].ip, "10.0.0.8");
+
+    tap(menu().pvpButton);
+    tap(TheGame::networkPlayers[0].button);
+    EXPECT_EQ(TheGame::mypeerTarget, "");
+
+    hear("2$Kayı$10.0.0.1");
+    hear("2$Other$10.0.0.7", "10.0.0.3");
+    EXPECT_EQ(TheGame::mypeerRequester, kPeer);
+    hear("2$Other$10.0.0.7");
+    EXPECT_EQ(TheGame::mypeerRequester, "");
+}
+
+TEST_F(Lobby, TheHostSendsItsBattleAndSkipsTheStory) {
+    open();
+    pair();
+    EXPECT_THAT(wire.broadcasts, Contains("2$Karesi$10.0.0.2"));
+    pickBattle(0);
+    tap(menu().goButton);
+    EXPECT_EQ(battlesStarted, 1);
+    EXPECT_TRUE(TheGame::isMultiplayer && TheGame::isMaster);
+    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::EnterBattle, {0, 0}}));
+}
+
+TEST_F(Lobby, TheGuestFollowsOnlyAnOrderThatNamesABattle) {
+    open();
+    pair();
+    TheGame::crazyMode = true;
+    for (const auto& [age, battle] : {std::pair{5, 0}, {0, 20}, {-1, 2}, {1, 4}, {0, 0}}) {
+        Inbox::post({OrderType::EnterBattle, {age, battle}});
+    }
+    game.advance(2);
+    EXPECT_EQ(battlesStarted, 1);
+    EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, "maps/a1b4.tmx");
+    EXPECT_FALSE(TheGame::isMaster || TheGame::crazyMode);
+}
+
+TEST_F(Lobby, ABrokenLinkGivesBackTheOwnCampaignAndAllowsANewPairing) {
+    open({{"SeignioryName", "Kayı"}, {"CompletedBattle_0_18", "true"}});
+    for (int round = 0; round < 2; ++round) {
+        pair();
+        EXPECT_TRUE(TheGame::isMultiplayer);
+        EXPECT_EQ(TheGame::currentAge, 0);
+
+        PeerLink::reportBroken();
+        game.advance(0.15f);
+        EXPECT_FALSE(TheGame::isMultiplayer);
+        EXPECT_EQ(TheGame::currentAge, 1);
+        EXPECT_EQ(menu().fightMapSprite->colour(), kWhite);
+    }
+}
+
+}  // namespace
+}  // namespace sancak

@@ -1,0 +1,167 @@
+#include "core/story_scene.h"
+#include "menu_fixture.h"
+
+namespace sancak {
+namespace {
+
+using testing::HasSubstr;
+
+SavePairs withVictories(int count) {
+    SavePairs save{{"SeignioryName", "Kayı"}};
+    for (int number = 0; number < count; ++number) {
+        save["CompletedBattle_" + battleKey(0, number)] = "true";
+    }
+    return save;
+}
+
+using Menu = MenuTest;
+
+TEST_F(Menu, ANewPlayerNamesARealmTakesASideAndGoesToBattle) {
+    open({});
+    EXPECT_GT(menu().playButton->position().y, TheGame::screenSize.height);
+    enterName("venice");
+    tap(menu().europeanHero);
+    EXPECT_TRUE(hasNotification(menu().playButton));
+
+    pickBattle(1);
+    EXPECT_FALSE(menu().goButton->isVisible());
+    EXPECT_THAT(menu().battleInfoLabel->text(), HasSubstr("locked"));
+    pickBattle(0);
+    EXPECT_THAT(menu().battleInfoLabel->text(), HasSubstr("Reward: 100 gold"));
+
+    // Whatever is tapped while the menu leaves changes nothing.
+    tap(menu().goButton, 0.05f);
+    tap(menu().nextAgeButton, 0.05f);
+    tap(menu().goButton);
+    EXPECT_EQ(battlesStarted, 1);
+    EXPECT_EQ(TheGame::currentAge, 0);
+    EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, "maps/a0b0.tmx");
+    EXPECT_EQ(TheGame::networkPlayers[0].button, nullptr);
+
+    game.relaunch();
+    open({});
+    EXPECT_EQ(menu().seignioryName, "Venice");
+    EXPECT_TRUE(TheGame::isEuropean);
+}
+
+TEST_F(Menu, TheNameFieldTakesOnlyWhatCanBeSavedAndSent) {
+    open({});
+    enterName("x");
+    EXPECT_EQ(TheGame::getSeignioryNameDB(), "");
+    EXPECT_FALSE(menu().nameButton->children().empty());
+
+    enterName("a%b$\tc\xC2\x85" + std::string(56, 'd') + "ğ");
+    EXPECT_EQ(TheGame::getSeignioryNameDB(), "Abc" + std::string(56, 'd'));
+}
+
+TEST_F(Menu, HiddenNamesPayAndWin) {
+    open({});
+    TheGame::isWindows = true;
+    enterName("QKVm");
+    EXPECT_EQ(menu().goldLabel->text(), "1300");
+
+    enterName("QKGm3");
+    tap(menu().ottomanHero);
+    pickBattle(0);
+    tap(menu().goButton);
+    EXPECT_EQ(battlesStarted, 0);
+    EXPECT_EQ(menu().ages[0].getCompletedBattleCount(), 20);
+    EXPECT_EQ(TheGame::currentAge, 1);
+}
+
+TEST_F(Menu, ABattleThatNeedsArchersWaitsUntilTheyAreBought) {
+    TheGame::setIntValueForKeyDB("Gold", 800);
+    open(withVictories(3));
+    pickBattle(3);
+    tap(menu().goButton);
+    EXPECT_TRUE(game.isPaused());
+    tap(menu().messageWindowOkButton);
+
+    // Closed before it has paused the game, the window must not do so afterwards.
+    tap(menu().goButton, 0.4f);
+    tap(menu().messageWindowCloseButton);
+    EXPECT_FALSE(game.isPaused());
+
+    EXPECT_TRUE(hasNotification(menu().beylikButton));
+    tap(menu().beylikButton);
+    tap(menu().tiles[5]);
+    EXPECT_FALSE(menu().upgradeButton->isVisible());
+    tap(menu().tiles[4]);
+    tap(menu().upgradeButton);
+    EXPECT_EQ(menu().goldLabel->text(), "0");
+    EXPECT_FALSE(hasNotification(menu().beylikButton));
+
+    pickBattle(3);
+    tap(menu().goButton);
+    EXPECT_TRUE(battlesStarted == 1 || dynamic_cast<StoryScene*>(game.scene()) != nullptr);
+}
+
+TEST_F(Menu, AnAbilityIsBoughtInItsDialog) {
+    open({{"SeignioryName", "Kayı"}, {"Gold", "2000"}});
+    const auto& charge = menu().abilityViews[indexOf(Ability::Charge)];
+    EXPECT_TRUE(hasNotification(charge.icon));
+    tap(charge.icon);
+    tap(charge.upgradeButton);
+    tap(charge.upgradeButton);
+
+    EXPECT_EQ(TheGame::getIntValueForKeyDB("ChargeCurrentLevel"), 2);
+    EXPECT_EQ(charge.levelLabel->text(), "2");
+    EXPECT_THAT(charge.dialogLabel->text(), HasSubstr("6500"));
+    EXPECT_FALSE(hasNotification(menu().overviewButton));
+}
+
+TEST_F(Menu, OffersPayOnceAndOnlyAfterFiveVictories) {
+    TheGame::isInternetDetected = true;
+    for (const auto& [victories, gold] : {std::pair{4, 300}, {5, 300 + 2000 + 2000 + 1000}}) {
+        open(withVictories(victories));
+        for (int pull = 0; pull < 6; ++pull) game.drag({1000, 300}, {400, 300});
+        for (int round = 0; round < 2; ++round) {
+            for (const Sprite* offer : {menu().rateIcon, menu().shareIcon, menu().watchIcon}) {
+                tap(offer);
+            }
+            if (menu().isMessageWindowShown) tap(menu().messageWindowOkButton, 4);
+        }
+        EXPECT_EQ(TheGame::gold, gold);
+    }
+}
+
+TEST_F(Menu, AFlagRebuildsTheMenuInItsLanguage) {
+    open();
+    tap(menu().flags[Language::Russian]);
+    EXPECT_EQ(menu().ageNameLabel->text(), "Пограничье");
+    EXPECT_EQ(TheGame::getValueForKeyDB("PreferredLanguage"), "ru");
+    EXPECT_EQ(MenuScene::theMenuScene, &menu());
+    EXPECT_EQ(TheGame::networkPlayers[7].button->parent(), menu().networkLayer);
+}
+
+TEST_F(Menu, CrazyModeEndsAtTheNewestAge) {
+    open(withVictories(19));
+    tap(menu().playButton);
+    EXPECT_FALSE(menu().crazyHead->isVisible());
+    tap(menu().previousAgeButton);
+    tap(menu().crazyHead);
+    EXPECT_TRUE(TheGame::crazyMode);
+    tap(menu().fightMapSprite->child(0));
+    EXPECT_THAT(menu().battleInfoLabel->text(), HasSubstr("Reward: 100 gold"));
+    tap(menu().nextAgeButton);
+    EXPECT_FALSE(TheGame::crazyMode);
+}
+
+// A key that the table lacks stands on screen as it is, and its underscore gives it away.
+void expectNoBareKeys(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        EXPECT_THAT(label->text(), testing::Not(testing::ContainsRegex("[a-z]_[a-z0-9]")));
+    }
+    for (const auto& child : node.children()) expectNoBareKeys(*child);
+}
+
+TEST_F(Menu, EveryTextIsInTheTable) {
+    open();
+    for (const auto& [id, tile] : menu().tiles) {
+        menu().make<Label>(TheGame::getString_MySeignioryUpButtonDescription(id), "arial", 9);
+    }
+    expectNoBareKeys(menu());
+}
+
+}  // namespace
+}  // namespace sancak
