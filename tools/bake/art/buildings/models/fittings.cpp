@@ -167,11 +167,18 @@ Model pennant(Colour colour, Vec3 foot, float pole) {
 }
 
 Model tug(Vec3 foot, float pole) {
-    const Outline tail = curved({{0.05f, -1.2f}, {0.19f, -0.7f}, {0.16f, -0.2f}, {0.05f, 0}});
+    Model tail;
+    Dice dice(1);
+    for (float bearing = 0; bearing < 360; bearing += 15) {
+        const Vec3 tip = around(bearing, 0.24f, -dice.roll(0.8f, 1.3f)) + kRight * 0.12f;
+        const Material hair = matt(rgb(0xe2d8c2) * dice.roll(0.45f, 1));
+        tail.add(tube({{{}, 0.04f}, {around(bearing, 0.15f, -0.3f), 0.04f}, {tip, 0.01f}}), hair);
+    }
     return Model()
         .add(rod({}, kUp * pole, 0.04f), wood(kRed))
-        .add(lathe(tail, 12), fur(rgb(0x33261f), 0.05f), at(0, 0, pole - 0.1f))
-        .add(sphere(kUp * pole, 0.13f), gold())
+        .add(tail, at(0, 0, pole - 0.15f))
+.add(rod(kUp * (pole - 0.4f), kUp * pole, 0.19f, 0.06f), cloth(kRed))
+        .add(sphere(kUp * (pole + 0.08f), 0.11f), gold())
         .placed(at(foot));
 }
 
@@ -230,7 +237,7 @@ Model jar() {
 Model stores() {
     const Model sack =
         Model()
-            .add(ellipsoid({0, 0, 0.24f}, {0.28f, 0.25f, 0.32f}), cloth(rgb(0xcbb68a)))
+            .add(ellipsoid({0, 0, 0.24f}, {0.28f, 0.25f, 0.32f}), cloth(rgb(0xb59c6c)))
             .add(rod(kUp * 0.5f, kUp * 0.68f, 0.05f, 0.11f), cloth(rgb(0xb8a070)));
     return barrel()
         .add(crate(), at(0.74f, 0.05f, 0) * turnZ(14))

@@ -50,8 +50,8 @@ Model byzantineCitadel();
 // Town walls. A straight piece runs from one edge or corner of its tile to the opposite one, and
 // a tower fills its tile, so any run can end in it.
 constexpr Vec2 kWallTile{100 / kUnitsPerMetre, 60 / 0.7f / kUnitsPerMetre};
-// The piece `index` tiles along a run that advances by `step` tiles at a time.
-Model curtainWall(Vec2 step, int index = 0);
+// A run that advances by `step` tiles at a time, for `reach` pieces each way from the middle one.
+Model curtainWall(Vec2 step, int reach);
 // `outwards` is -1 on a town's west side and 1 on its east side.
 Model flankWall(float outwards, bool buttressed);
 Model wallTower(bool roofed, int slits);
@@ -78,6 +78,7 @@ Model burntTimber(float radius, int seed);
 Model burntHay();
 Model ruinedHouse(float width, float depth, int seed);
 Model ruinedTower(float radius, int seed);
+Model ruinedCottage();
 Model ruinedHall();
 Model ruinedCitadel();
 Model breach();

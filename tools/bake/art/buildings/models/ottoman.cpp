@@ -24,12 +24,28 @@ Model portal(float width, float height) {
         .fit(archedDoor(kSide, width * 0.52f, height * 0.6f), 0.3f)
         .fit(steps(width * 0.9f, 2), 0)
         .course(height - 0.72f, 0.42f, 0.03f, turquoiseTiles())
-        .course(height - 0.15f, 0.2f, 0.1f, dressedStone(kSide));
+        .course(height - 0.15f, 0.2f, 0.1f, dressedStone(kSide))
+        .row(Model().add(plate(arch(kSide, 0.26f, 0.34f), 0.12f), dressedStone(kSide)), height, 0.38f)
+.add(hipRoof(rectangle(width, 1), height + 0.08f, 0.3f, lead()));
 }
 
 Model crownedDome(float radius, float z, float drum) {
     return cupola(kSide, radius, z, drum)
         .add(finial(kUp * (z + drum + radius * 0.92f), 0.5f + radius * 0.3f));
+}
+
+// A flat lead roof with a great dome in the middle and a small one at each corner.
+Model domedRoof(Vec2 size, float z, float radius, float drum) {
+    Model roof = crownedDome(radius, z, drum);
+    roof.add(extrusion(rectangle(size.x + 0.1f, size.y + 0.1f), z, z + 0.25f, 0.8f), lead());
+    const float small = size.x * 0.1f;
+    for (const Vec2 corner : rectangle(size.x - 1.8f * small, size.y - 1.8f * small)) {
+        roof.add(Storey(regular(8, small), z, z + 0.45f, dressedStone(kSide))
+                     .add(dome(small, z + 0.45f, small, lead()))
+                     .add(finial(kUp * (z + 0.4f + small), 0.4f)),
+                 at(corner.x, corner.y, 0));
+    }
+    return roof;
 }
 
 // A round corner tower under a cone of lead.
@@ -55,7 +71,7 @@ Model ottomanCottage() {
         .fit(awning(kRed, 1.9f), 0.1f, 1.25f)
         .fit(shutteredWindow(kGreen), 1.2f, -1.72f)
         .fit(shutteredWindow(kGreen), 1.2f, 0, 1)
-        .fit(stores(), 0, 0, 2)
+        
         .add(hipRoof(rectangle(5.3f, 3.9f), 2.9f, 1.5f, shingles()))
         .add(chimney({1.2f, 0.3f, 3.4f}, 1.5f, whitewash()))
         .add(stores(), at(1.1f, -2.1f, 0))
@@ -75,7 +91,8 @@ Model ottomanTownHouse() {
         .add(hipRoof(rectangle(5.4f, 4.2f), 4.7f, 1.3f, redTiles()))
         .add(hipRoof(rectangle(2.8f, 2.8f), 4.62f, 0.9f, redTiles()), at(0.8f, -1.15f, 0))
         .add(chimney({-1.2f, 0.2f, 5.2f}, 1.3f, whitewash()))
-        .add(jar(), at(0.4f, -1.85f, 0))
+        .add(flag(kSide, {0.6f, 0, 5.9f}, 2, 1.1f))
+.add(jar(), at(0.4f, -1.85f, 0))
         .add(stores(), at(2.55f, 0, 0) * turnZ(90))
         .placed(at(0, -0.1f, 0) * kQuarterView);
 }
@@ -87,7 +104,7 @@ Model ottomanBarracks() {
         .fit(archedWindow(kSide, 0.55f, 1.1f), 1, -1.75f)
         .fit(archedWindow(kSide, 0.55f, 1.1f), 1, 1.75f)
         .fit(hanging(kSide, 0.9f, 1.8f), 2.5f, 0, 1)
-        .add(block(5, 3.1f, 2.95f - 2.8f), lead(), at(0, 0, 2.8f))
+        .add(block(5, 3.1f, 0.15f), lead(), at(0, 0, 2.8f))
         .add(portal(1.9f, 3.5f), at(0, -1.4f, 0))
         .add(crownedDome(1.12f, 2.9f, 0.6f).placed(at(1.25f, 0.25f, 0)).paired())
         .add(stores(), at(2.95f, -0.2f, 0) * turnZ(90))
@@ -104,8 +121,7 @@ Model ottomanTreasury() {
         .course(4.32f, 0.45f, 0.06f, turquoiseTiles())
         .course(4.85f, 0.2f, 0.2f, dressedStone(kSide))
         .add(portal(1.9f, 2.8f), at(0, -1.5f, 0))
-        .add(crownedDome(1.5f, 5, 1))
-        .add(finial({1.65f, -1.65f, 5}, 0.8f).add(finial({1.65f, 1.65f, 5}, 0.8f)).paired())
+        .add(domedRoof({3.3f, 3.3f}, 5.05f, 1.3f, 1.2f))
         .placed(kQuarterView);
 }
 
@@ -122,7 +138,7 @@ Model kumbet() {
         .fit(steps(1.2f, 4).placed(at(0, -0.1f, 0)), 0)
         .course(4.32f, 0.5f, 0.05f, turquoiseTiles())
         .course(4.95f, 0.25f, 0.16f, dressedStone(kSide))
-        .add(hipRoof(regular(16, 2.05f), 5.25f, 3.1f, roofTiles(rgb(0x2aa5a8), 0.2f)))
+        .add(hipRoof(regular(16, 2.05f), 5.25f, 3.1f, aged(roofTiles(rgb(0x3c9896), 0.2f))))
         .add(finial(kUp * 8.2f, 0.9f))
         .placed(turnZ(-20));
 }
@@ -135,10 +151,11 @@ Model ottomanHall() {
         .fit(hanging(kSide, 0.7f, 1.5f), 2.2f, -1.4f)
         .fit(hanging(kSide, 0.7f, 1.5f), 2.2f, 1.4f)
         .add(jetty({4.8f, 4}, 2.9f, 5, whitewash()))
-        .add(hipRoof(rectangle(5.7f, 4.9f), 5, 1.4f, lead()))
-        .add(jetty({2.1f, 2.1f}, 5.5f, 7.2f, whitewash()))
-        .add(hipRoof(rectangle(2.9f, 2.9f), 7.2f, 1.2f, lead()))
-        .add(flag(kSide, kUp * 8.3f, 2))
+        .add(hipRoof(rectangle(5.5f, 4.7f), 5, 1.5f, shingles()))
+        .add(jetty({2.1f, 2.1f}, 5.7f, 7.6f, whitewash()))
+.add(hipRoof(rectangle(2.7f, 2.7f), 7.6f, 0.6f, lead()))
+.add(dome(0.95f, 7.8f, 1, lead()))
+.add(flag(kSide, kUp * 8.7f, 2))
         .add(palisade(3.75f, 1.6f, -62, 242))
         .add(tug({1.55f, -3.4f, 0}, 2.9f).paired())
         .add(stores(), at(2.7f, -0.6f, 0) * turnZ(90))
@@ -157,7 +174,7 @@ Model ottomanKeep() {
                  .quoins(dressedStone(kSide))
                  .row(archedWindow(kSide, 0.5f, 1.1f), 4.5f, 1.3f)
                  .course(6.25f, 0.22f, 0.18f, dressedStone(kSide))
-                 .add(crownedDome(1.7f, 6.4f, 0.9f)),
+                 .add(domedRoof({4, 3.8f}, 6.47f, 1.55f, 1.1f)),
              at(0, 0.5f, 0))
         .add(flag(kSide, {2.8f, 2.4f, 3.4f}, 5.2f, 1.8f))
         .add(stores(), at(3.95f, 0.2f, 0) * turnZ(90))
@@ -170,7 +187,7 @@ Model ottomanCitadel() {
                              .row(archedWindow(kSide, 0.55f, 1.2f), 4.8f, 1.25f)
                              .course(6.48f, 0.4f, 0.06f, turquoiseTiles())
                              .course(7, 0.24f, 0.2f, dressedStone(kSide))
-                             .add(crownedDome(2.05f, 7.2f, 1.2f));
+                             .add(domedRoof({5, 4.6f}, 7.24f, 1.9f, 1.4f));
     return Storey(rectangle(8, 7.4f), 0, 3.8f, ashlar(kSide))
         .course(0, 0.7f, 0.18f, fieldstone())
         .battlemented(dressedStone(kSide))

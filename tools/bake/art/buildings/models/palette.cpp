@@ -29,8 +29,15 @@ Material weathered(Material material) {
 
 Material scorched(Material material) {
     return tinted(std::move(material), [](const Spot& spot) {
-        const float soot = smoothStep(0.42f, 0.7f, fractalNoise(spot.point * 0.8f));
+        const float soot = smoothStep(0.38f, 0.66f, fractalNoise(spot.point * 0.8f));
         return mix(Colour{0.9f, 0.88f, 0.85f}, Colour{0.1f, 0.085f, 0.075f}, soot);
+    });
+}
+
+Material aged(Material material) {
+    return tinted(std::move(material), [](const Spot& spot) {
+        const float dull = smoothStep(0.4f, 0.75f, fractalNoise(spot.point * 0.9f, 4));
+        return mix(Colour{1.08f, 1.08f, 1.04f}, Colour{0.58f, 0.63f, 0.6f}, dull);
     });
 }
 
@@ -39,40 +46,40 @@ Material ashlar(Side side) {
         return weathered(masonry(rgb(0xd6c29a), {0.62f, 0.33f}));
     }
     const auto isBrickBand = [](const Spot& spot) { return fraction(spot.uv.y / 1.32f) > 0.7f; };
-    return weathered(either(isBrickBand, brick(), masonry(rgb(0xc6c0b2), {0.52f, 0.33f})));
+    return weathered(either(isBrickBand, brick(), masonry(rgb(0xc8bda6), {0.52f, 0.33f})));
 }
 
 Material dressedStone(Side side) {
-    return stone(rgb(side == Side::Ottoman ? 0xdfd0ae : 0xd2cdc2), 0.7f);
+    return aged(plaster(rgb(side == Side::Ottoman ? 0xdcc8a0 : 0xd0c6b2)));
 }
 Material fieldstone() {
     return weathered(masonry(rgb(0xa59c8a), {0.44f, 0.28f}));
 }
 Material paving() {
-    return masonry(rgb(0x968d7c), {0.55f, 0.45f});
+    return masonry(rgb(0x8f826c), {0.55f, 0.45f});
 }
 Material whitewash() {
     return weathered(plaster(rgb(0xf0e6cf)));
 }
 Material brick() {
-    return masonry(rgb(0xb25f42), {0.36f, 0.132f});
+    return masonry(rgb(0xa9624a), {0.36f, 0.132f});
 }
 Material redTiles() {
-    return roofTiles(rgb(0xb9552f), 0.25f);
+    return aged(roofTiles(rgb(0xb45c3a), 0.25f));
 }
 Material shingles() {
-    return masonry(rgb(0x80644a), {0.24f, 0.34f});
+    return aged(masonry(rgb(0x8a6c4e), {0.24f, 0.34f}));
 }
 
 Material lead() {
-    return {[sheets = masonry(rgb(0x8696a3), {0.5f, 1.1f})](const Spot& spot) {
-        const Colour colour = mix(sheets.finishAt(spot).colour, rgb(0x7e8e9c), 0.45f);
+    return {[sheets = aged(masonry(rgb(0x7a8790), {0.5f, 1.1f}))](const Spot& spot) {
+        const Colour colour = mix(sheets.finishAt(spot).colour, rgb(0x707e88), 0.25f);
         return Finish{.colour = colour, .gloss = 0.35f, .metal = 0.2f};
     }};
 }
 
 Material turquoiseTiles() {
-    return kilim(rgb(0x1c9ea8), rgb(0x1b3f8f), 0.36f);
+    return kilim(rgb(0x2a9aa0), rgb(0x1b3f8f), 0.36f);
 }
 Material timber() {
     return wood(rgb(0x654328));
@@ -85,6 +92,11 @@ Material rope() {
 }
 Material darkness() {
     return matt(rgb(0x17120f));
+}
+
+Material embers() {
+    const auto isAlight = [](const Spot& spot) { return noise(spot.point * 11) > 0.52f; };
+    return either(isAlight, glowing(rgb(0xf26a14), 1.3f), matt(rgb(0x2a1c16)));
 }
 
 Material kilim(Colour ground, Colour figure, float size) {

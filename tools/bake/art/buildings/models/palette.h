@@ -6,9 +6,9 @@
 
 namespace sancak::art::buildings {
 
-inline const Colour kRed = rgb(0xb8221c);
-inline const Colour kGreen = rgb(0x23744a);
-inline const Colour kBlue = rgb(0x2454b4);
+inline const Colour kRed = rgb(0xac2820);
+inline const Colour kGreen = rgb(0x2a6a44);
+inline const Colour kBlue = rgb(0x2c55a4);
 inline const Colour kYellow = rgb(0xe8b940);
 inline const Colour kLinen = rgb(0xe9dfc6);
 
@@ -19,6 +19,8 @@ inline const Transform kQuarterView = turnZ(-32);
 Material weathered(Material material);
 // Blackened in patches.
 Material scorched(Material material);
+// Bleached by the sun here and dulled by lichen or dust there.
+Material aged(Material material);
 
 Material ashlar(Side side);
 Material dressedStone(Side side);
@@ -34,6 +36,7 @@ Material timber();
 Material boards();
 Material rope();
 Material darkness();
+Material embers();
 // A woven border of diamonds, `size` metres each.
 Material kilim(Colour ground, Colour figure, float size);
 

@@ -8,10 +8,6 @@
 namespace sancak::art::buildings {
 namespace {
 
-Material embers() {
-    const auto isAlight = [](const Spot& spot) { return noise(spot.point * 11) > 0.52f; };
-    return either(isAlight, glowing(rgb(0xf26a14), 1.3f), matt(rgb(0x2a1c16)));
-}
 
 // A ring of stones round burning logs.
 Model hearth(float radius, float stack) {
@@ -37,7 +33,7 @@ Model hearth(float radius, float stack) {
 }
 
 Model rick(float radius, float height, int seed) {
-    const Colour hay = rgb(0xd6b558);
+    const Colour hay = rgb(0xcfae62);
     const auto surface = [=](float u, float v) {
         const float girth = std::sqrt(std::max(1 - v * v, 0.0f)) * (1 - 0.25f * v);
         const Vec3 point = around(360 * u + 90, radius * girth, height * v);
@@ -69,7 +65,7 @@ Model well() {
         .add(rod({-0.2f, 0, 1.5f}, {0.2f, 0, 1.5f}, 0.1f), rope())
         .add(rod({0, -0.09f, 1.5f}, {0, -0.09f, 0.5f}, 0.018f), rope())
         .add(cord({{0.9f, 0, 1.5f}, {0.93f, -0.15f, 1.3f}, {1.1f, -0.17f, 1.28f}}, 0.025f), iron())
-        .add(gableRoof({1.25f, 0.6f}, 2.35f, 0.3f, roofTiles(rgb(0xb9552f), 0.18f), boards()))
+        .add(gableRoof({1.25f, 0.6f}, 2.35f, 0.3f, redTiles(), boards()))
         .add(barrel(), at(0.95f, -0.4f, 0) * scaled(0.5f, 0.5f, 0.4f))
         .placed(at(0.05f, 0.15f, 0) * turnZ(-20));
 }
@@ -102,14 +98,14 @@ Model haystack() {
         .placed(at(-0.3f, -0.05f, 0))
         .add(rick(0.8f, 1.3f, 2), at(1.3f, -0.8f, 0))
         .add(fork, at(-1, -1.9f, 0) * turnX(-22))
-        .add(litter(2.3f, rgb(0xd6b558), 420), at(0, -0.3f, 0));
+        .add(litter(2.3f, rgb(0xcfae62), 420), at(0, -0.3f, 0));
 }
 
 Model hideRack() {
     const Outline half{{0, 1.85f},     {0.18f, 1.8f}, {0.25f, 1.62f}, {0.55f, 1.72f}, {0.42f, 1.3f},
                        {0.42f, 0.95f}, {0.56f, 0.5f}, {0.22f, 0.58f}, {0, 0.42f}};
     Model side;
-    side.add(plate(curved(half), 0.02f), stone(rgb(0xbd8a55), 0.5f));
+    side.add(plate(curved(half), 0.02f), stone(rgb(0xb08048), 0.25f));
     side.add(rod({0.76f, 0, 0}, {0.72f, 0, 2.25f}, 0.05f), timber());
     side.add(rod({0.72f, 0.85f, 0.22f}, {0.72f, 0, 1.9f}, 0.04f), timber());
     for (const float z : {0.28f, 2.05f}) {
@@ -158,7 +154,7 @@ Model arrow() {
     const Outline vane{{-0.74f, 0.11f}, {-0.52f, 0.1f},   {-0.36f, 0},
                        {-0.52f, -0.1f}, {-0.74f, -0.11f}, {-0.68f, 0}};
     return Model()
-        .add(rod({-0.72f, 0, 0}, {0.55f, 0, 0}, 0.028f), wood(rgb(0xc79c5e)))
+        .add(rod({-0.72f, 0, 0}, {0.55f, 0, 0}, 0.034f), wood(rgb(0xc79c5e)))
         .add(plate(vane, 0.01f), plain({.colour = kLinen, .glow = 0.4f}))
         .add(rod({0.5f, 0, 0}, {0.76f, 0, 0}, 0.075f, 0), steel());
 }

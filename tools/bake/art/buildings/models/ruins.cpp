@@ -11,15 +11,15 @@ namespace {
 constexpr Vec2 kBlock{0.52f, 0.3f};
 
 Material charred() {
-    return scorched(wood(rgb(0x5c4028)));
+    return scorched(wood(rgb(0x64492f)));
 }
 
 Material ash() {
-    return stone(rgb(0x4a443e), 0.18f);
+    return stone(rgb(0x4c463e), 0.1f);
 }
 
 Material brokenStone(Dice& dice) {
-    return stone(rgb(0xb9af9c) * dice.roll(0.45f, 1.15f), 0.4f);
+    return stone(rgb(0xbcab8c) * dice.roll(0.6f, 1.05f), 0.4f);
 }
 
 // Walls on a plan, laid stone by stone up to a ragged edge that is highest at the back.
@@ -43,9 +43,9 @@ Model stumps(const Outline& plan, float height, int seed) {
                 const float z = kBlock.y * static_cast<float>(course);
                 if (z <= edge) {
                     const Transform place{way, cross(kUp, way), kUp, foot + kUp * z};
-                    const Material material = brokenStone(dice);
-                    model.add(block(size, dice.roll(0.42f, 0.52f), kBlock.y, 0.03f), material,
-                              place);
+                    Mesh piece;
+                    piece.append(block(size, dice.roll(0.36f, 0.48f), kBlock.y, 0.03f), place * turnZ(z + kBlock.y > edge ? 24 * chance(j, course) - 12 : 0));
+                    model.add(piece, scorched(brokenStone(dice)));
                 }
             }
         }
@@ -58,14 +58,14 @@ Model rubble(float radius, float height, int seed) {
     Dice dice(seed);
     Model model;
     model.add(mound(radius * 0.9f, height, seed), scorched(stone(rgb(0x857a68), 0.15f)));
-    for (int i = 0; i < countAlong(radius * radius, 0.035f); ++i) {
+    for (int i = 0; i < countAlong(radius * radius, 0.05f); ++i) {
         const Transform place = strewn(radius, dice);
         const float share = length(place.origin) / radius;
         const float z = height * std::max(1 - 1.7f * share * share, 0.0f);
         const Vec3 size =
             Vec3{dice.roll(0.25f, 0.55f), dice.roll(0.2f, 0.36f), dice.roll(0.12f, 0.28f)} *
             (1.15f - 0.6f * share);
-        const Material material = i % 7 == 0 ? stone(rgb(0x9c5236)) : brokenStone(dice);
+        const Material material = stone(rgb(i % 11 == 0 ? 0x8a5a44 : 0x9c8e76) * dice.roll(0.6f, 1));
         model.add(block(size.x, size.y, size.z, 0.025f), material,
                   at(0, 0, z) * place * turnY(dice.roll(-35, 35)));
     }
@@ -95,30 +95,37 @@ Model fallenBeams(float radius, float z, int count, int seed) {
 Model fallenTent(float radius, Colour canvas, Colour trim, int seed) {
     const Vec3 elsewhere = kUp * static_cast<float>(seed);
     const auto heap = [=](float u, float v) {
-        const Vec3 way = around(360 * u, 1);
-        const Vec3 point = way * (radius * v * (0.62f + 0.38f * noise(way * 2.2f + elsewhere)));
-        const float folds = 1 - std::abs(2 * noise(point * 1.1f + way * 0.8f + elsewhere) - 1);
-        const float propped = smoothStep(1.2f, 0, length(point - Vec3{-0.4f, 0.4f, 0}));
-        return point + kUp * (0.02f + 0.5f * folds * folds * (1 - v * v * v) + 0.6f * propped);
+        const Vec3 flat = Vec3{u - 0.5f, v - 0.5f, 0} * (2 * radius);
+        const float crease = 1 - std::abs(2 * noise(flat * Vec3{0.7f, 1.9f, 0} + elsewhere) - 1);
+        const float propped = saturate(1 - length(flat - Vec3{-0.4f, 0.4f, 0}) / 1.5f);
+        return flat + kUp * (0.12f + 0.4f * crease * crease * noise(flat + elsewhere) + 1.5f * propped * propped);
     };
-    const auto isTrim = [radius](const Spot& spot) {
-        return fraction(spot.uv.x / radius * 2) < 0.3f;
+    // Below zero the fire has eaten the canvas.
+    const auto spared = [=](Vec3 point) {
+        const Vec3 flat{point.x, point.y, 0};
+        const float outwards = length(flat) / radius;
+        return 1.6f * fractalNoise(flat * 1.15f + elsewhere) - 0.5f - 0.6f * outwards * outwards * outwards;
     };
-    Model model;
-    model.add(sheet(heap, 96, 32), scorched(either(isTrim, cloth(trim), cloth(canvas))));
-    model.add(rod({-0.5f, 0.3f, 0}, {-0.15f, 0.6f, 2}, 0.07f, 0.05f), charred());
+    Mesh rag = sheet(heap, 110, 110);
+    std::erase_if(rag.triangles, [&](const auto& corners) { return spared(rag.vertices[corners[0]].point) < 0; });
+    const Material singed{[spared, weave = aged(striped(felt(canvas), felt(trim), 0.7f))](const Spot& spot) {
+        const Colour dusty = mix(weave.finishAt(spot).colour, rgb(0x6a5c4a), 0.25f) * 0.75f;
+        return Finish{.colour = mix(rgb(0x1c1612), dusty, smoothStep(0.02f, 0.26f, spared(spot.point)))};
+    }};
+
+    Model model = litter(radius, rgb(0x3a2e24), 70);
+    model.add(rag, singed, turnZ(25 + 40 * chance(seed))).add(mound(radius * 0.8f, 0.1f, seed), ash());
+    model.add(rod({-0.6f, 0, 0}, {-0.45f, 0.3f, 2.3f}, 0.08f, 0.06f), charred());
     Dice dice(seed);
     for (float bearing = 10; bearing < 360; bearing += 50) {
-        const Vec3 head = around(bearing + dice.roll(-25, 25), radius * 0.55f);
-        model.add(rod(around(bearing, radius * 0.9f), head + kUp * dice.roll(0.3f, 1.1f), 0.045f),
-                  charred());
+        const Vec3 head = around(bearing + dice.roll(-35, 35), radius * 0.55f);
+        model.add(rod(around(bearing, radius * 0.9f), head + kUp * dice.roll(0.3f, 1.1f), 0.05f), charred());
     }
-    return model.add(
-        barrel(), at(radius * 0.45f, -radius * 0.55f, 0.3f) * turnZ(30) * turnY(90) * scaled(0.8f));
+    return model.add(seed % 2 == 0 ? barrel() : crate(), at(radius * 0.35f, -radius * 0.65f, 0.3f) * turnZ(30) * turnY(90) * scaled(0.8f));
 }
 
 Model burntTimber(float radius, int seed) {
-    Model model = fallenBeams(radius * 1.1f, 0.25f, countAlong(radius, 0.09f), seed);
+    Model model = fallenBeams(radius * 1.1f, 0.25f, countAlong(radius, 0.12f), seed);
     model.add(mound(radius, 0.22f, seed), ash()).add(litter(radius * 1.05f, rgb(0x3a2e24), 60));
     for (int corner = 0; corner < 4; ++corner) {
         const Vec3 foot = around(13 + 90 * static_cast<float>(corner), radius * 0.8f);
@@ -138,7 +145,7 @@ Model burntHay() {
 
 Model ruinedHouse(float width, float depth, int seed) {
     return stumps(rectangle(width, depth), 2.3f, seed)
-        .add(rubble(width * 0.6f, 0.45f, seed))
+        .add(rubble(width * 0.7f, 0.4f, seed))
         .add(fallenBeams(width * 0.6f, 0.6f, 12, seed))
         .placed(kQuarterView);
 }
@@ -149,9 +156,23 @@ Model ruinedTower(float radius, int seed) {
         .add(fallenBeams(radius, 0.7f, 5, seed));
 }
 
+Model ruinedCottage() {
+    const Model corner = Storey(rectangle(1.3f, 0.16f), 0.3f, 1.5f, scorched(whitewash()))
+                             .add(plate({{-0.65f, 1.5f}, {0.3f, 1.5f}, {-0.2f, 1.8f}, {-0.65f, 2.2f}}, 0.16f), scorched(whitewash()))
+                             .add(beam({-0.7f, 0, 0}, {-0.7f, 0, 2.5f}, 0.22f, 0.22f), charred())
+                             .add(beam({-0.7f, -0.08f, 1.4f}, {0.6f, -0.08f, 0.3f}, 0.12f, 0.12f), charred());
+    return stumps(rectangle(4.5f, 3.1f), 0.6f, 9)
+        .add(burntTimber(2.1f, 5), scaled(1.15f, 0.9f, 1))
+        .add(corner, at(-1.55f, 1.55f, 0))
+        .add(corner, at(2.25f, 0.85f, 0) * turnZ(-90))
+        .add(litter(3.2f, rgb(0x5c4630), 120))
+        .placed(kQuarterView);
+}
+
 Model ruinedHall() {
     return ruinedHouse(4.6f, 3.8f, 21)
-        .add(fallenBeams(4.2f, 0.15f, 14, 22))
+        .add(rubble(3.9f, 0.12f, 23))
+.add(fallenBeams(4.2f, 0.15f, 8, 22))
         .add(palisade(3.75f, 1.2f, 20, 75))
         .add(palisade(3.75f, 1.1f, 130, 185))
         .add(palisade(3.75f, 0.8f, -50, -25));

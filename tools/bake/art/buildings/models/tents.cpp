@@ -23,7 +23,7 @@ Model yurt(float radius, const Material& wall, const Material& roof, Colour trim
     const auto lumpy = [](Vec3 point) { return point + kUp * (0.09f * (noise(point * 2) - 0.5f)); };
     Model model;
     model.add(belt(radius, 0, kWall), weathered(wall));
-    model.add(warped(lathe(slope, 48), lumpy), roof);
+    model.add(warped(lathe(slope, 48), lumpy), aged(roof));
     model.add(belt(radius + 0.07f, 1.2f, 0.4f), kilim(trim, kLinen, 0.4f));
     model.add(ring(radius + 0.01f, 0.03f, 0.4f), timber())
         .add(ring(radius + 0.01f, 0.03f, 0.8f), timber());
@@ -77,7 +77,7 @@ void Pavilion::addPanel(Model& model, int index) const {
     };
     const auto roof = [&](float u, float v) {
         const float sag = 0.09f * sine(180 * u) * (1 - v);
-        return across(u, radius * (1 - v) + 0.03f, mix(wall, peak, v * (0.6f + 0.4f * v)) - sag);
+        return across(u, radius * (1 - v) + 0.03f, mix(wall, peak, v * (0.45f + 0.55f * v)) - sag);
     };
     const auto side = [&](float u, float v) {
         const float folds = 0.04f * sine(900 * u) * (1 - v);
@@ -88,7 +88,7 @@ void Pavilion::addPanel(Model& model, int index) const {
         return across(u, radius + 0.08f - 0.05f * v,
                       wall - 0.09f * sine(180 * u) - scallop * (1 - v));
     };
-    const Material& canvas = index % 2 == 0 ? first : second;
+    const Material canvas = aged(index % 2 == 0 ? first : second);
     model.add(sheet(roof, 6, 8), canvas).add(sheet(fringe, 12, 2), valance);
     model.add(sheet(side, 12, 4), weathered(canvas));
     if (index % 2 == 1) {
@@ -104,6 +104,8 @@ Model Pavilion::pitched() const {
         addPanel(model, i);
     }
     model.add(finial({ridge, 0, peak - 0.12f}, 0.7f)).add(finial({-ridge, 0, peak - 0.12f}, 0.7f));
+
+    model.add(limb({-ridge, 0, peak}, {ridge + 0.01f, 0, peak}, 0.09f, 0.09f), valance);
 
     // The way in, with its flaps tied back.
     const Transform entrance = at(0, -radius * 1.06f, 0) * turnX(-4);
@@ -136,22 +138,22 @@ Model bandedYurt() {
 Model greenPavilion() {
     const Pavilion tent{.radius = 2.55f,
                         .wall = 2,
-                        .peak = 4.5f,
+                        .peak = 4.9f,
                         .first = cloth(kGreen),
-                        .second = cloth(kGreen * 1.6f),
+                        .second = cloth(kGreen * 1.9f),
                         .valance = kilim(kRed, kYellow, 0.4f)};
     return tent.pitched()
-        .add(pennant(kRed, kUp * 4.4f, 1.35f))
+        .add(pennant(kRed, kUp * 4.8f, 1.15f))
         .add(tug({-1.3f, -3, 0}, 3))
         .add(stores(), at(2.1f, -2.1f, 0) * turnZ(40))
-        .placed(turnZ(-20));
+.placed(at(0, -0.2f, 0) * turnZ(-20));
 }
 
 Model beysTent() {
     const Pavilion tent{.radius = 2.2f,
                         .ridge = 1.1f,
                         .wall = 2.2f,
-                        .peak = 4.6f,
+                        .peak = 5,
                         .panels = 24,
                         .first = brocade(kRed, kYellow, 0.6f),
                         .second = cloth(kRed),
@@ -160,35 +162,35 @@ Model beysTent() {
         .add(awning(kGreen, 1.9f), at(0, -2.1f, 0))
         .add(block(1.3f, 1.1f, 0.03f), kilim(kRed, kLinen, 0.42f), at(0, -2.7f, 0))
         .add(tug({1.7f, -2.5f, 0}, 3.2f).paired())
-        .add(flag(Side::Ottoman, {-1.1f, 0, 4.5f}, 1.8f, 1.3f))
+        .add(flag(Side::Ottoman, {1.1f, 0, 4.9f}, 2.1f, 1.3f))
         .placed(at(0, 0.5f, 0) * turnZ(-18));
 }
 
 Model bellTent() {
     const Pavilion tent{.radius = 2.05f,
                         .wall = 1.7f,
-                        .peak = 3.8f,
+                        .peak = 3.95f,
                         .first = cloth(kLinen),
                         .second = cloth(kBlue),
                         .valance = cloth(kYellow),
                         .pegs = 0.5f};
     return tent.pitched()
         .add(shield(Side::Byzantine), at(1.1f, -2, 0.32f) * turnZ(28))
-        .placed(at(0, -0.3f, 0) * turnZ(-20));
+        .placed(at(0, -0.4f, 0) * turnZ(-20));
 }
 
 Model marquee() {
     const Pavilion tent{.radius = 2,
                         .ridge = 1.1f,
                         .wall = 1.9f,
-                        .peak = 3.9f,
+                        .peak = 4.2f,
                         .panels = 24,
                         .first = cloth(kBlue),
                         .second = cloth(kLinen),
                         .valance = kilim(kBlue, kYellow, 0.4f)};
     return tent.pitched()
-        .add(pennant(kBlue, {-1.1f, 0, 3.8f}, 1.3f))
-        .add(flag(Side::Byzantine, {-2.4f, -2.3f, 0}, 3.9f, 1.2f))
+        .add(flag(Side::Byzantine, {1.1f, 0, 4.1f}, 1.85f, 1.2f))
+.add(pennant(kBlue, {-1.1f, 0, 4.1f}, 1.05f))
         .add(stores(), at(1.7f, -2.4f, 0))
         .placed(turnZ(-22));
 }

@@ -112,7 +112,7 @@ Model stoneTower(Side side) {
         .fit(hanging(side, 0.95f, 2.6f).placed(at(0, -0.1f, 0)), 6.4f)
         .battlemented(dressedStone(side), 0.3f)
         .add(lathe(brazier, 12), iron(), at(0.3f, -0.2f, 6.8f))
-        .add(ellipsoid({0.3f, -0.2f, 7.62f}, {0.34f, 0.34f, 0.14f}), glowing(rgb(0xf07820), 0.9f))
+        .add(ellipsoid({0.3f, -0.2f, 7.6f}, {0.34f, 0.34f, 0.16f}), embers())
         .add(flag(side, {-0.6f, 0.5f, 6.8f}, 3.2f))
         .placed(kQuarterView);
 }

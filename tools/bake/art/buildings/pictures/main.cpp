@@ -102,7 +102,7 @@ void addHouses(Catalogue& all) {
     all.building("ottomanBuilding2", kHut, trodden(3.8f), ottomanBarracks);
     all.building("byzantineBuilding2", kHut, trodden(3.5f), byzantineHouse);
     all.building("hut1", kHut, trodden(3.7f), ottomanCottage);
-    all.building("hut1_dead", kHut, soot(3.5f), burntTimber, 2.8f, 5);
+    all.building("hut1_dead", kHut, soot(3.5f), ruinedCottage);
     all.building("hut2", kHut, trodden(3.2f), byzantineHut);
     all.building("hut2_dead", kHut, soot(3.3f), ruinedHouse, 4.0f, 2.9f, 6);
     all.building("home1", kHome, trodden(3.4f), ottomanTownHouse);
@@ -112,34 +112,36 @@ void addHouses(Catalogue& all) {
 
 void addTents(Catalogue& all) {
     all.building("tent1", kTent1, trodden(2.7f), feltYurt);
-    all.building("tent1_dead", kTent1, soot(2.6f), fallenTent, 2.5f, rgb(0xb3a283), rgb(0x8a3420),
-                 1);
+    all.building("tent1_dead", kTent1, soot(2.6f), fallenTent, 2.5f, rgb(0xb3a283), rgb(0x8c7c60), 1);
     all.building("tent2", kTent2, trodden(2.9f), bellTent);
     all.building("tent2_dead", kTent2, soot(2.7f), fallenTent, 2.5f, kLinen, kBlue, 2);
     all.building("tent3", kTent3, trodden(3.8f), beysTent);
-    all.building("tent3_dead", kTent3, soot(3.3f), fallenTent, 3.0f, kRed, kYellow, 3);
+    all.building("tent3_dead", kTent3, soot(3.3f), fallenTent, 3.0f, kRed, kRed * 0.5f, 3);
     all.building("tent4", kTent4, trodden(3.7f), marquee);
     all.building("tent4_dead", kTent4, soot(3.3f), fallenTent, 3.1f, kBlue, kLinen, 4);
     all.building("tent5", kTent5, trodden(2.9f), bandedYurt);
     all.building("tent5_dead", kTent5, soot(2.6f), fallenTent, 2.2f, kLinen, kRed, 5);
     all.building("tent7", kTent7, trodden(3.6f), greenPavilion);
-    all.building("tent7_dead", kTent7, soot(3.3f), fallenTent, 3.1f, kGreen, kRed, 7);
+    all.building("tent7_dead", kTent7, soot(3.3f), fallenTent, 3.1f, kGreen, kGreen * 1.6f, 7);
 }
 
 void addWalls(Catalogue& all) {
-    all.add("buildings/stoneWallH.png", [] {
-        Model run;
-        for (int index = -2; index <= 2; ++index) {
-            run.add(curtainWall({1, 0}, index));
-        }
-        return cutFromRun(run, kWall);
-    });
-    all.building("stoneWallD1", kDiagonalWall, {}, curtainWall, Vec2{1, 1}, 0);
-    all.building("stoneWallD2", kDiagonalWall, {}, curtainWall, Vec2{1, -1}, 0);
-    all.building("stoneWallLU", kWall, {}, flankWall, -1.0f, false);
-    all.building("stoneWallLD", kWall, {}, flankWall, -1.0f, true);
-    all.building("stoneWallRU", kWall, {}, flankWall, 1.0f, false);
-    all.building("stoneWallRD", kWall, {}, flankWall, 1.0f, true);
+    constexpr int kNeighbours = 3;
+    const auto crossing = [&](const std::string& name, Frame frame, float rise) {
+        all.add("buildings/" + name + ".png", [=] { return cutFromRun(curtainWall({1, rise}, kNeighbours), frame); });
+    };
+    const auto flank = [&](const std::string& name, float outwards, bool buttressed) {
+        all.add("buildings/" + name + ".png", [=] {
+            return stoodInRun(flankWall(outwards, buttressed), curtainWall({0, 1}, kNeighbours), kWall);
+        });
+    };
+    crossing("stoneWallH", kWall, 0);
+    crossing("stoneWallD1", kDiagonalWall, 1);
+    crossing("stoneWallD2", kDiagonalWall, -1);
+    flank("stoneWallLU", -1, false);
+    flank("stoneWallLD", -1, true);
+    flank("stoneWallRU", 1, false);
+    flank("stoneWallRD", 1, true);
     all.building("stoneWallUL", kWall, {}, wallTower, true, 1);
     all.building("stoneWallUR", kWall, {}, wallTower, true, 2);
     all.building("stoneWallDL", kWall, {}, wallTower, false, 1);
@@ -150,7 +152,7 @@ void addWalls(Catalogue& all) {
 void addTrees(Catalogue& all) {
     const auto tree = [&](const std::string& name, int width, Vec2 anchor, Model (*grow)()) {
         all.add("trees/" + name + ".png", [=] {
-            return standing(grow(), {width, 150, anchor, kTreeScale});
+            return planted(grow(), {width, 150, anchor, kTreeScale});
         });
     };
     tree("tree1", 110, {0.4818f, 0.12f}, oak);

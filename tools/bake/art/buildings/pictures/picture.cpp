@@ -10,8 +10,9 @@ namespace sancak::art::buildings {
 namespace {
 
 constexpr float kExposure = 1.18f;  // the battle dims most buildings a little
-constexpr float kShadowMargin = 6;  // pixels
+constexpr float kShadowMargin = 9;  // pixels
 constexpr int kSmallFrame = 200;
+constexpr Vec2 kWallShadow{0.5f, 0.6f};
 
 Camera cameraFor(const Frame& frame) {
     return {.width = frame.width,
@@ -22,16 +23,24 @@ Camera cameraFor(const Frame& frame) {
 }
 
 Lighting lightingFor(const Frame& frame) {
-    return {.exposure = kExposure, .samples = frame.height < kSmallFrame ? 5 : 3};
+    return {.exposure = kExposure, .shadow = 0.46f, .softness = 0.055f, .samples = frame.height < kSmallFrame ? 5 : 4};
 }
 
 std::vector<Vec3> cornersOf(const Model& model) {
     std::vector<Vec3> corners;
     for (const auto& [shape, placement] : model.parts()) {
-        for (const Vertex& vertex : shape->mesh.vertices) {
-            corners.push_back(placement(vertex.point));
-        }
+        for (const auto& triangle : shape->mesh.triangles) {
+for (const unsigned index : triangle) {
+corners.push_back(placement(shape->mesh.vertices[index].point));
+}
+}
     }
+    return corners;
+}
+
+std::vector<Vec3> cornersAboveGround(const Model& model) {
+    std::vector<Vec3> corners = cornersOf(model);
+    std::erase_if(corners, [](Vec3 corner) { return corner.z < 0; });
     return corners;
 }
 
@@ -52,7 +61,8 @@ bool fits(const std::vector<Vec3>& corners, const Camera& camera) {
 }
 
 // The share of its true length at which the shadow still ends inside the frame.
-float shadowThatFits(const std::vector<Vec3>& corners, const Camera& camera, Vec3 towardsSun) {
+Vec2 shadowThatFits(const std::vector<Vec3>& corners, const Camera& camera) {
+    const Vec3 towardsSun = Lighting{}.towardsSun;
     const float room =
         (static_cast<float>(camera.width) - kShadowMargin - camera.anchor.x) / camera.scale;
     const float fall = -towardsSun.x / towardsSun.z;
@@ -62,7 +72,8 @@ float shadowThatFits(const std::vector<Vec3>& corners, const Camera& camera, Vec
             share = std::min(share, (room - corner.x) / (corner.z * fall));
         }
     }
-    return std::max(share, 0.0f);
+    share = std::max(share, 0.0f);
+    return {share, mix(0.7f, 1.0f, share)};
 }
 
 Image stained(const Camera& camera, const Stain& stain) {
@@ -86,20 +97,55 @@ Image stained(const Camera& camera, const Stain& stain) {
     return image;
 }
 
+Image shadowOf(const Model& model, const Frame& frame, Vec2 length) {
+    Lighting lighting = lightingFor(frame);
+    lighting.shadowOnly = true;
+    lighting.shadowLength = length;
+    return render(model, cameraFor(frame), lighting);
+}
+
+Image bodyOf(const Model& model, const Frame& frame) {
+    Lighting lighting = lightingFor(frame);
+    lighting.shadow = 0.001f;  // too faint to see, but the ground still hides what lies below it
+    return render(model, cameraFor(frame), lighting);
+}
+
+// Clears every pixel that is further than `reach` from `centre`.
+Image cropped(Image image, Vec2 centre, Vec2 reach) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (std::abs(static_cast<float>(x) + 0.5f - centre.x) > reach.x ||
+                std::abs(static_cast<float>(y) + 0.5f - centre.y) > reach.y) {
+                image.pixel(x, y) = 0;
+            }
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 std::optional<Image> standing(const Model& model, const Frame& frame, const Stain& stain) {
     const Camera camera = cameraFor(frame);
-    std::vector<Vec3> corners = cornersOf(model);
-    std::erase_if(corners, [](Vec3 corner) { return corner.z < 0; });
+    const std::vector<Vec3> corners = cornersAboveGround(model);
     if (!fits(corners, camera)) {
         return std::nullopt;
     }
     Lighting lighting = lightingFor(frame);
-    const float share = shadowThatFits(corners, camera, lighting.towardsSun);
-    lighting.shadowLength = {share, mix(0.55f, 1.0f, share)};
+    lighting.shadowLength = shadowThatFits(corners, camera);
     Image image = stained(camera, stain);
     image.draw(render(model, camera, lighting), 0, 0);
+    return image;
+}
+
+std::optional<Image> planted(const Model& tree, const Frame& frame) {
+    const Camera camera = cameraFor(frame);
+    if (!fits(cornersAboveGround(tree), camera)) {
+        return std::nullopt;
+    }
+    const Model slimmer = tree.placed(scaled(0.68f, 0.75f, 1));
+    Image image = shadowOf(slimmer, frame, shadowThatFits(cornersOf(slimmer), camera));
+    image.draw(bodyOf(tree, frame), 0, 0);
     return image;
 }
 
@@ -113,12 +159,41 @@ std::optional<Image> airborne(const Model& model, const Frame& frame, float elev
 }
 
 Image cutFromRun(const Model& run, const Frame& frame) {
-    Image image = render(run, cameraFor(frame), lightingFor(frame));
+    const Camera camera = cameraFor(frame);
+    const Vec2 reach{kWallTile.x / 2 * camera.scale, static_cast<float>(frame.height)};
+    Image image = cropped(shadowOf(run, frame, kWallShadow), camera.anchor, reach);
     // One pixel of overlap hides the seam at any zoom.
-    const int half = static_cast<int>(kWallTile.x * kUnitsPerMetre / 2) + 1;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            if (x < frame.width / 2 - half || x >= frame.width / 2 + half) {
+    image.draw(cropped(bodyOf(run, frame), camera.anchor, reach + Vec2{1, 0}), 0, 0);
+    return image;
+}
+
+Image stoodInRun(const Model& piece, const Model& run, const Frame& frame) {
+    const Camera camera = cameraFor(frame);
+    const Vec2 reach{static_cast<float>(frame.width), kWallTile.y / 2 * kGroundDepth * camera.scale};
+    Image image = cropped(shadowOf(run, frame, kWallShadow), camera.anchor, reach);
+    image.draw(bodyOf(piece, frame), 0, 0);
+    return image;
+}
+
+Image shadowOf(const Model& model, const Frame& frame, Vec2 length) {
+    Lighting lighting = lightingFor(frame);
+    lighting.shadowOnly = true;
+    lighting.shadowLength = length;
+    return render(model, cameraFor(frame), lighting);
+}
+
+Image bodyOf(const Model& model, const Frame& frame) {
+    Lighting lighting = lightingFor(frame);
+    lighting.shadow = 0.001f;  // too faint to see, but the ground still hides what lies below it
+    return render(model, cameraFor(frame), lighting);
+}
+
+// Clears every pixel that is further than `reach` from `centre`.
+Image cropped(Image image, Vec2 centre, Vec2 reach) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (std::abs(static_cast<float>(x) + 0.5f - centre.x) > reach.x ||
+                std::abs(static_cast<float>(y) + 0.5f - centre.y) > reach.y) {
                 image.pixel(x, y) = 0;
             }
         }

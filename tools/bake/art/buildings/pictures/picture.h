@@ -25,11 +25,15 @@ struct Stain {
 
 // These give nothing, and say why, for a model that reaches beyond its frame.
 std::optional<Image> standing(const Model& model, const Frame& frame, const Stain& stain = {});
+// A crown fills its frame, so the shadow that falls beside it is that of a slimmer tree.
+std::optional<Image> planted(const Model& tree, const Frame& frame);
 // Seen from `elevation` degrees, without ground or shadow.
 std::optional<Image> airborne(const Model& model, const Frame& frame, float elevation);
 
-// The middle piece of a west-east run, cut at its tile's edges so that light and shadow carry on
-// unbroken into its neighbours.
+// The middle piece of a wall that crosses the screen, cut out at its tile's edges so that light and
+// shadow carry on unbroken into its neighbours.
 Image cutFromRun(const Model& run, const Frame& frame);
+// A piece of a north-south wall, over its own tile's strip of the whole run's shadow.
+Image stoodInRun(const Model& piece, const Model& run, const Frame& frame);
 
 }  // namespace sancak::art::buildings
