@@ -177,7 +177,7 @@ Model tug(Vec3 foot, float pole) {
     return Model()
         .add(rod({}, kUp * pole, 0.04f), wood(kRed))
         .add(tail, at(0, 0, pole - 0.15f))
-.add(rod(kUp * (pole - 0.4f), kUp * pole, 0.19f, 0.06f), cloth(kRed))
+        .add(rod(kUp * (pole - 0.4f), kUp * pole, 0.19f, 0.06f), cloth(kRed))
         .add(sphere(kUp * (pole + 0.08f), 0.11f), gold())
         .placed(at(foot));
 }

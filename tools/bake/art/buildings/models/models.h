@@ -75,10 +75,12 @@ Model campFire();
 // Ruins.
 Model fallenTent(float radius, Colour canvas, Colour trim, int seed);
 Model burntTimber(float radius, int seed);
+Model ruinedStockade(Side side);
 Model burntHay();
 Model ruinedHouse(float width, float depth, int seed);
 Model ruinedTower(float radius, int seed);
 Model ruinedCottage();
+Model ruinedWatchtower();
 Model ruinedHall();
 Model ruinedCitadel();
 Model breach();

@@ -25,8 +25,9 @@ Model portal(float width, float height) {
         .fit(steps(width * 0.9f, 2), 0)
         .course(height - 0.72f, 0.42f, 0.03f, turquoiseTiles())
         .course(height - 0.15f, 0.2f, 0.1f, dressedStone(kSide))
-        .row(Model().add(plate(arch(kSide, 0.26f, 0.34f), 0.12f), dressedStone(kSide)), height, 0.38f)
-.add(hipRoof(rectangle(width, 1), height + 0.08f, 0.3f, lead()));
+        .row(Model().add(plate(arch(kSide, 0.26f, 0.34f), 0.12f), dressedStone(kSide)), height,
+             0.38f)
+        .add(hipRoof(rectangle(width, 1), height + 0.08f, 0.3f, lead()));
 }
 
 Model crownedDome(float radius, float z, float drum) {
@@ -71,7 +72,7 @@ Model ottomanCottage() {
         .fit(awning(kRed, 1.9f), 0.1f, 1.25f)
         .fit(shutteredWindow(kGreen), 1.2f, -1.72f)
         .fit(shutteredWindow(kGreen), 1.2f, 0, 1)
-        
+
         .add(hipRoof(rectangle(5.3f, 3.9f), 2.9f, 1.5f, shingles()))
         .add(chimney({1.2f, 0.3f, 3.4f}, 1.5f, whitewash()))
         .add(stores(), at(1.1f, -2.1f, 0))
@@ -92,7 +93,7 @@ Model ottomanTownHouse() {
         .add(hipRoof(rectangle(2.8f, 2.8f), 4.62f, 0.9f, redTiles()), at(0.8f, -1.15f, 0))
         .add(chimney({-1.2f, 0.2f, 5.2f}, 1.3f, whitewash()))
         .add(flag(kSide, {0.6f, 0, 5.9f}, 2, 1.1f))
-.add(jar(), at(0.4f, -1.85f, 0))
+        .add(jar(), at(0.4f, -1.85f, 0))
         .add(stores(), at(2.55f, 0, 0) * turnZ(90))
         .placed(at(0, -0.1f, 0) * kQuarterView);
 }
@@ -153,9 +154,9 @@ Model ottomanHall() {
         .add(jetty({4.8f, 4}, 2.9f, 5, whitewash()))
         .add(hipRoof(rectangle(5.5f, 4.7f), 5, 1.5f, shingles()))
         .add(jetty({2.1f, 2.1f}, 5.7f, 7.6f, whitewash()))
-.add(hipRoof(rectangle(2.7f, 2.7f), 7.6f, 0.6f, lead()))
-.add(dome(0.95f, 7.8f, 1, lead()))
-.add(flag(kSide, kUp * 8.7f, 2))
+        .add(hipRoof(rectangle(2.7f, 2.7f), 7.6f, 0.6f, lead()))
+        .add(dome(0.95f, 7.8f, 1, lead()))
+        .add(flag(kSide, kUp * 8.7f, 2))
         .add(palisade(3.75f, 1.6f, -62, 242))
         .add(tug({1.55f, -3.4f, 0}, 2.9f).paired())
         .add(stores(), at(2.7f, -0.6f, 0) * turnZ(90))

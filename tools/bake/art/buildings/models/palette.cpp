@@ -95,8 +95,11 @@ Material darkness() {
 }
 
 Material embers() {
-    const auto isAlight = [](const Spot& spot) { return noise(spot.point * 11) > 0.52f; };
-    return either(isAlight, glowing(rgb(0xf26a14), 1.3f), matt(rgb(0x2a1c16)));
+    return {[](const Spot& spot) {
+        const float heat = smoothStep(0.3f, 0.8f, fractalNoise(spot.point * 12, 2));
+        return Finish{.colour = mix(rgb(0x40160c), rgb(0xf05a14), heat * heat),
+                      .glow = 1.3f * heat};
+    }};
 }
 
 Material kilim(Colour ground, Colour figure, float size) {

@@ -8,7 +8,6 @@
 namespace sancak::art::buildings {
 namespace {
 
-
 // A ring of stones round burning logs.
 Model hearth(float radius, float stack) {
     Model model;

@@ -44,7 +44,9 @@ Model stumps(const Outline& plan, float height, int seed) {
                 if (z <= edge) {
                     const Transform place{way, cross(kUp, way), kUp, foot + kUp * z};
                     Mesh piece;
-                    piece.append(block(size, dice.roll(0.36f, 0.48f), kBlock.y, 0.03f), place * turnZ(z + kBlock.y > edge ? 24 * chance(j, course) - 12 : 0));
+                    piece.append(
+                        block(size, dice.roll(0.36f, 0.48f), kBlock.y, 0.03f),
+                        place * turnZ(z + kBlock.y > edge ? 24 * chance(j, course) - 12 : 0));
                     model.add(piece, scorched(brokenStone(dice)));
                 }
             }
@@ -65,7 +67,8 @@ Model rubble(float radius, float height, int seed) {
         const Vec3 size =
             Vec3{dice.roll(0.25f, 0.55f), dice.roll(0.2f, 0.36f), dice.roll(0.12f, 0.28f)} *
             (1.15f - 0.6f * share);
-        const Material material = stone(rgb(i % 11 == 0 ? 0x8a5a44 : 0x9c8e76) * dice.roll(0.6f, 1));
+        const Material material =
+            stone(rgb(i % 11 == 0 ? 0x8a5a44 : 0x9c8e76) * dice.roll(0.6f, 1));
         model.add(block(size.x, size.y, size.z, 0.025f), material,
                   at(0, 0, z) * place * turnY(dice.roll(-35, 35)));
     }
@@ -98,30 +101,38 @@ Model fallenTent(float radius, Colour canvas, Colour trim, int seed) {
         const Vec3 flat = Vec3{u - 0.5f, v - 0.5f, 0} * (2 * radius);
         const float crease = 1 - std::abs(2 * noise(flat * Vec3{0.7f, 1.9f, 0} + elsewhere) - 1);
         const float propped = saturate(1 - length(flat - Vec3{-0.4f, 0.4f, 0}) / 1.5f);
-        return flat + kUp * (0.12f + 0.4f * crease * crease * noise(flat + elsewhere) + 1.5f * propped * propped);
+        return flat + kUp * (0.12f + 0.4f * crease * crease * noise(flat + elsewhere) +
+                             1.5f * propped * propped);
     };
     // Below zero the fire has eaten the canvas.
     const auto spared = [=](Vec3 point) {
         const Vec3 flat{point.x, point.y, 0};
         const float outwards = length(flat) / radius;
-        return 1.6f * fractalNoise(flat * 1.15f + elsewhere) - 0.5f - 0.6f * outwards * outwards * outwards;
+        return 1.6f * fractalNoise(flat * 1.15f + elsewhere) - 0.5f -
+               0.6f * outwards * outwards * outwards;
     };
     Mesh rag = sheet(heap, 110, 110);
-    std::erase_if(rag.triangles, [&](const auto& corners) { return spared(rag.vertices[corners[0]].point) < 0; });
-    const Material singed{[spared, weave = aged(striped(felt(canvas), felt(trim), 0.7f))](const Spot& spot) {
-        const Colour dusty = mix(weave.finishAt(spot).colour, rgb(0x6a5c4a), 0.25f) * 0.75f;
-        return Finish{.colour = mix(rgb(0x1c1612), dusty, smoothStep(0.02f, 0.26f, spared(spot.point)))};
-    }};
+    std::erase_if(rag.triangles,
+                  [&](const auto& corners) { return spared(rag.vertices[corners[0]].point) < 0; });
+    const Material singed{
+        [spared, weave = aged(striped(felt(canvas), felt(trim), 0.7f))](const Spot& spot) {
+            const Colour dusty = mix(weave.finishAt(spot).colour, rgb(0x6a5c4a), 0.25f) * 0.75f;
+            return Finish{
+                .colour = mix(rgb(0x1c1612), dusty, smoothStep(0.02f, 0.26f, spared(spot.point)))};
+        }};
 
     Model model = litter(radius, rgb(0x3a2e24), 70);
-    model.add(rag, singed, turnZ(25 + 40 * chance(seed))).add(mound(radius * 0.8f, 0.1f, seed), ash());
+    model.add(rag, singed, turnZ(25 + 40 * chance(seed)))
+        .add(mound(radius * 0.8f, 0.1f, seed), ash());
     model.add(rod({-0.6f, 0, 0}, {-0.45f, 0.3f, 2.3f}, 0.08f, 0.06f), charred());
     Dice dice(seed);
     for (float bearing = 10; bearing < 360; bearing += 50) {
         const Vec3 head = around(bearing + dice.roll(-35, 35), radius * 0.55f);
-        model.add(rod(around(bearing, radius * 0.9f), head + kUp * dice.roll(0.3f, 1.1f), 0.05f), charred());
+        model.add(rod(around(bearing, radius * 0.9f), head + kUp * dice.roll(0.3f, 1.1f), 0.05f),
+                  charred());
     }
-    return model.add(seed % 2 == 0 ? barrel() : crate(), at(radius * 0.35f, -radius * 0.65f, 0.3f) * turnZ(30) * turnY(90) * scaled(0.8f));
+    return model.add(seed % 2 == 0 ? barrel() : crate(), at(radius * 0.35f, -radius * 0.65f, 0.3f) *
+                                                             turnZ(30) * turnY(90) * scaled(0.8f));
 }
 
 Model burntTimber(float radius, int seed) {
@@ -136,17 +147,27 @@ Model burntTimber(float radius, int seed) {
     return model;
 }
 
+Model ruinedStockade(Side side) {
+    return burntTimber(1.5f, static_cast<int>(side))
+        .add(palisade(1.85f, 1.3f, 15, 80))
+        .add(palisade(1.85f, 1.1f, 125, 190))
+        .add(palisade(1.85f, 0.7f, -55, -25))
+        .add(shield(side), at(-0.9f, -1.3f, 0.1f) * turnX(-65));
+}
+
 Model burntHay() {
-    return litter(2.1f, rgb(0xa88c48), 380)
-        .add(mound(1.7f, 0.45f, 3), scorched(thatch(rgb(0x6e5e3c))))
-        .add(litter(1.2f, rgb(0x2c2620), 120), at(0, 0, 0.35f))
-        .add(rod({-0.3f, 0, 0}, {0, 0, 1.6f}, 0.06f, 0.03f), charred());
+    return litter(1.9f, rgb(0x8f7840), 300)
+        .add(mound(1.2f, 0.25f, 3), ash(), at(-0.3f, 0, 0))
+        .add(mound(0.7f, 0.2f, 4), ash(), at(1.1f, -0.7f, 0))
+        .add(litter(1.5f, rgb(0x2c2620), 260), at(0, -0.1f, 0.12f))
+        .add(litter(0.9f, rgb(0x6a665e), 90), at(-0.3f, 0, 0.28f))
+        .add(rod({-0.3f, 0, 0}, {0, 0, 1.6f}, 0.07f, 0.04f), charred());
 }
 
 Model ruinedHouse(float width, float depth, int seed) {
     return stumps(rectangle(width, depth), 2.3f, seed)
         .add(rubble(width * 0.7f, 0.4f, seed))
-        .add(fallenBeams(width * 0.6f, 0.6f, 12, seed))
+        .add(fallenBeams(width * 0.6f, 0.6f, countAlong(width * depth, 1.1f), seed))
         .placed(kQuarterView);
 }
 
@@ -157,10 +178,12 @@ Model ruinedTower(float radius, int seed) {
 }
 
 Model ruinedCottage() {
-    const Model corner = Storey(rectangle(1.3f, 0.16f), 0.3f, 1.5f, scorched(whitewash()))
-                             .add(plate({{-0.65f, 1.5f}, {0.3f, 1.5f}, {-0.2f, 1.8f}, {-0.65f, 2.2f}}, 0.16f), scorched(whitewash()))
-                             .add(beam({-0.7f, 0, 0}, {-0.7f, 0, 2.5f}, 0.22f, 0.22f), charred())
-                             .add(beam({-0.7f, -0.08f, 1.4f}, {0.6f, -0.08f, 0.3f}, 0.12f, 0.12f), charred());
+    const Model corner =
+        Storey(rectangle(1.3f, 0.16f), 0.3f, 1.5f, scorched(whitewash()))
+            .add(plate({{-0.65f, 1.5f}, {0.3f, 1.5f}, {-0.2f, 1.8f}, {-0.65f, 2.2f}}, 0.16f),
+                 scorched(whitewash()))
+            .add(beam({-0.7f, 0, 0}, {-0.7f, 0, 2.5f}, 0.22f, 0.22f), charred())
+            .add(beam({-0.7f, -0.08f, 1.4f}, {0.6f, -0.08f, 0.3f}, 0.12f, 0.12f), charred());
     return stumps(rectangle(4.5f, 3.1f), 0.6f, 9)
         .add(burntTimber(2.1f, 5), scaled(1.15f, 0.9f, 1))
         .add(corner, at(-1.55f, 1.55f, 0))
@@ -169,10 +192,14 @@ Model ruinedCottage() {
         .placed(kQuarterView);
 }
 
+Model ruinedWatchtower() {
+    return ruinedHouse(2.3f, 2.3f, 7).placed(at(0, 0.15f, 0) * scaled(0.8f, 0.8f, 1));
+}
+
 Model ruinedHall() {
     return ruinedHouse(4.6f, 3.8f, 21)
         .add(rubble(3.9f, 0.12f, 23))
-.add(fallenBeams(4.2f, 0.15f, 8, 22))
+        .add(fallenBeams(4.2f, 0.15f, 8, 22))
         .add(palisade(3.75f, 1.2f, 20, 75))
         .add(palisade(3.75f, 1.1f, 130, 185))
         .add(palisade(3.75f, 0.8f, -50, -25));
@@ -190,7 +217,19 @@ Model ruinedCitadel() {
 }
 
 Model breach() {
-    return rubble(1.75f, 0.5f, 41).add(stumps(rectangle(1.9f, 0.7f), 0.9f, 42));
+    // As pale as the wall was, since it keeps the wall's tint.
+    Dice dice(41);
+    Model model;
+    model.add(mound(1.5f, 0.3f, 41), stone(rgb(0x99958e), 0.15f));
+    for (int i = 0; i < 75; ++i) {
+        const Transform place = strewn(1.65f, dice);
+        const float heap = 1 - length(place.origin) / 1.65f;
+        const Material material = stone(rgb(0xd4d1ca) * dice.roll(0.55f, 1), 0.4f);
+        model.add(block(0.6f, 0.38f, 0.32f, 0.03f), material,
+                  at(0, 0, 0.45f * heap - 0.04f) * place * turnY(dice.roll(-30, 30)) *
+                      scaled(0.4f + 0.9f * heap));
+    }
+    return model;
 }
 
 Model ruinedWell() {

@@ -146,7 +146,7 @@ Model greenPavilion() {
         .add(pennant(kRed, kUp * 4.8f, 1.15f))
         .add(tug({-1.3f, -3, 0}, 3))
         .add(stores(), at(2.1f, -2.1f, 0) * turnZ(40))
-.placed(at(0, -0.2f, 0) * turnZ(-20));
+        .placed(at(0, -0.2f, 0) * turnZ(-20));
 }
 
 Model beysTent() {
@@ -190,7 +190,7 @@ Model marquee() {
                         .valance = kilim(kBlue, kYellow, 0.4f)};
     return tent.pitched()
         .add(flag(Side::Byzantine, {1.1f, 0, 4.1f}, 1.85f, 1.2f))
-.add(pennant(kBlue, {-1.1f, 0, 4.1f}, 1.05f))
+        .add(pennant(kBlue, {-1.1f, 0, 4.1f}, 1.05f))
         .add(stores(), at(1.7f, -2.4f, 0))
         .placed(turnZ(-22));
 }

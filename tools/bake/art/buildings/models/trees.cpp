@@ -22,7 +22,8 @@ struct Leaves {
 // of the crown, whose sunny side grows the paler leaves.
 Model clump(Vec3 radii, const Leaves& leaves, Vec3 outwards, Dice& dice) {
     Model model;
-    const Colour tone = mix(leaves.shaded, leaves.sunned, saturate(dice.roll(0.25f, 0.6f) + 0.6f * dot(outwards, kSunnySide)));
+    const Colour tone = mix(leaves.shaded, leaves.sunned,
+                            saturate(dice.roll(0.25f, 0.6f) + 0.6f * dot(outwards, kSunnySide)));
     model.add(ellipsoid({}, radii * 0.62f), matt(leaves.shaded * 0.6f));
     for (int i = 0; i < leaves.perClump; ++i) {
         const Vec3 out = dice.direction();
@@ -83,7 +84,10 @@ Model grow(const Broadleaf& kind) {
 }  // namespace
 
 Model oak() {
-    return grow({.centre = {0.05f, 0, 3.9f}, .crown = {1.35f, 1.2f, 2.3f}, .clumps = 22, .clumpRadius = 0.78f,
+    return grow({.centre = {0.05f, 0, 3.9f},
+                 .crown = {1.35f, 1.2f, 2.3f},
+                 .clumps = 22,
+                 .clumpRadius = 0.78f,
                  .girth = 0.24f,
                  .bark = rgb(0x5f4830),
                  .leaves = {rgb(0x1f3c1a), rgb(0x769636)},
@@ -91,7 +95,10 @@ Model oak() {
 }
 
 Model planeTree() {
-    return grow({.centre = {0.15f, 0, 3.6f}, .crown = {2, 1.5f, 1.6f}, .clumps = 26, .clumpRadius = 0.85f,
+    return grow({.centre = {0.15f, 0, 3.6f},
+                 .crown = {2, 1.5f, 1.6f},
+                 .clumps = 26,
+                 .clumpRadius = 0.85f,
                  .girth = 0.32f,
                  .bark = rgb(0x7a6a52),
                  .leaves = {rgb(0x2a4a1e), rgb(0x8aa23e)},
@@ -99,7 +106,10 @@ Model planeTree() {
 }
 
 Model autumnBeech() {
-    return grow({.centre = {0, 0, 3.75f}, .crown = {1.7f, 1.3f, 2.1f}, .clumps = 25, .clumpRadius = 0.78f,
+    return grow({.centre = {0, 0, 3.75f},
+                 .crown = {1.7f, 1.3f, 2.1f},
+                 .clumps = 25,
+                 .clumpRadius = 0.78f,
                  .girth = 0.22f,
                  .bark = rgb(0x5c4e40),
                  .leaves = {rgb(0x62381a), rgb(0xc8983a)},
@@ -114,10 +124,9 @@ Model pine() {
     for (int i = 0; i < kBoughs; ++i) {
         const float tier = std::floor(std::pow(middleOf(i, kBoughs), 1.3f) * 5) / 4;
         const float bearing = kGoldenAngle * static_cast<float>(i);
-const float reach = mix(0.86f, 0.26f, tier) * dice.roll(0.85f, 1.05f);
+        const float reach = mix(0.86f, 0.26f, tier) * dice.roll(0.85f, 1.05f);
         tree.add(clump({reach, reach * 0.38f, 0.09f}, needles, around(bearing, 0.8f, tier), dice),
-                 at(0, 0, mix(2.3f, 6.15f, tier)) * turnZ(bearing) *
-                     turnY(16) * at(reach, 0, 0));
+                 at(0, 0, mix(2.3f, 6.15f, tier)) * turnZ(bearing) * turnY(16) * at(reach, 0, 0));
     }
     return tree.add(clump({0.1f, 0.1f, 0.5f}, needles, kUp, dice), at(0, 0, 6.6f));
 }
@@ -131,9 +140,9 @@ Model cypress() {
         const float share = middleOf(i, kSprays);
         const float girth = sine(180 * std::pow(share, 0.55f));
         const float bearing = kGoldenAngle * static_cast<float>(i);
-const float size = 0.16f + 0.24f * girth;
-        tree.add(clump({size, size, 0.65f}, scales, around(bearing, 0.8f, share), dice), at(around(bearing, 0.62f * girth,
-                           mix(1.4f, 7.0f, share))));
+        const float size = 0.16f + 0.24f * girth;
+        tree.add(clump({size, size, 0.65f}, scales, around(bearing, 0.8f, share), dice),
+                 at(around(bearing, 0.62f * girth, mix(1.4f, 7.0f, share))));
     }
     return tree;
 }

@@ -32,7 +32,8 @@ Model curtain(float span) {
         side.add(polygon({{-half, -low.x, low.y},
                           {half, -low.x, low.y},
                           {half, -high.x, high.y},
-                          {-half, -high.x, high.y}}), material);
+                          {-half, -high.x, high.y}}),
+                 material);
     };
     face({kHalfThickness + 0.22f, 0}, {kHalfThickness, 0.75f}, footing(span));
     face({kHalfThickness, 0.75f}, {kHalfThickness, kWalk}, coursed(span));
@@ -48,7 +49,7 @@ Model curtain(float span) {
     }
     const float foot = kHalfThickness + 0.21f, core = kHalfThickness - 0.01f;
     const Outline section{
-        {-foot, 0}, {foot, 0}, {core, 0.75f}, {core, kWalk - 0.01f}, {-core, kWalk - 0.01f},
+        {-foot, 0},    {foot, 0}, {core, 0.75f}, {core, kWalk - 0.01f}, {-core, kWalk - 0.01f},
         {-core, 0.75f}};
     return Model(side)
         .add(side, turnZ(180))
@@ -75,7 +76,7 @@ Model curtainWall(Vec2 step, int reach) {
 Model flankWall(float outwards, bool buttressed) {
     Model wall = curtainWall({0, 1}, 0);
     if (buttressed) {
-        const Outline buttress{{0.6f, 0},    {1.4f, 0},    {1.4f, 1.1f},
+        const Outline buttress{{0.6f, 0},     {1.4f, 0},     {1.4f, 1.1f},
                                {1.15f, 1.4f}, {1.15f, 1.7f}, {0.6f, 2.1f}};
         wall.add(plate(buttress, 0.7f), coursed(kWallTile.x), scaled(outwards, 1, 1));
     }
@@ -85,8 +86,9 @@ Model flankWall(float outwards, bool buttressed) {
 Model wallTower(bool roofed, int slits) {
     constexpr float kHeight = 3.75f, kChamfer = 0.58f;
     const float x = kWallTile.x / 2 + 0.03f, y = kWallTile.y / 2;
-    const Outline plan{{kChamfer - x, -y - kChamfer}, {x - kChamfer, -y - kChamfer}, {x, -y}, {x, y},
-        {x - kChamfer, y + kChamfer}, {kChamfer - x, y + kChamfer}, {-x, y}, {-x, -y}};
+    const Outline plan{
+        {kChamfer - x, -y - kChamfer}, {x - kChamfer, -y - kChamfer}, {x, -y}, {x, y},
+        {x - kChamfer, y + kChamfer},  {kChamfer - x, y + kChamfer},  {-x, y}, {-x, -y}};
     Storey tower(plan, 0, kHeight, coursed(kWallTile.x));
     tower.course(0, 0.55f, 0.1f, footing(kWallTile.x));
     for (int i = 0; i < slits; ++i) {
@@ -98,7 +100,8 @@ Model wallTower(bool roofed, int slits) {
             .add(hipRoof(grown(plan, 0.14f), kHeight, 2.2f, redTiles()))
             .add(sphere(kUp * (kHeight + 2.25f), 0.13f), brass());
     }
-    return tower.battlemented(coping(), 0.14f).add(block(0.7f, 0.7f, 0.1f), boards(), at(0.2f, 0.3f, kHeight));
+    return tower.battlemented(coping(), 0.14f)
+        .add(block(0.7f, 0.7f, 0.1f), boards(), at(0.2f, 0.3f, kHeight));
 }
 
 }  // namespace sancak::art::buildings

@@ -81,14 +81,13 @@ void addOutposts(Catalogue& all) {
         all.building(outpost + "2", kTall, trodden(2.9f), stoneTower, side);
         all.building(outpost + "1", kTall, trodden(2.7f), timberTower, side);
         all.building(outpost + "0", kStockade, trodden(2.6f), stockade, side);
-        all.building(outpost + "0_dead", kStockade, soot(2.5f), burntTimber, 1.9f,
-                     static_cast<int>(side));
+        all.building(outpost + "0_dead", kStockade, soot(2.5f), ruinedStockade, side);
     }
-    all.building("ottomanOutpost1_dead", kTall, soot(3), ruinedTower, 2.4f, 12);
+    all.building("ottomanOutpost1_dead", kTall, soot(3), ruinedTower, 2.6f, 15);
     all.building("outpost1", kWatchtower, trodden(1.7f), woodenWatchtower);
     all.building("outpost1_destroyed", kWatchtower, soot(1.8f), burntTimber, 1.25f, 3);
     all.building("outpost2", kWatchtower, trodden(1.8f), stoneWatchtower);
-    all.building("outpost2_dead", kWatchtower, soot(1.8f), ruinedTower, 1.4f, 4);
+    all.building("outpost2_dead", kWatchtower, soot(1.8f), ruinedWatchtower);
     // The cart centres its load just below the health bar, well above its own deck.
     all.add("buildings/outpost1_packed.png", [] {
         return airborne(packedWatchtower(), {160, 230, {0.5f, 0.19f}}, kGameElevation);
@@ -112,7 +111,8 @@ void addHouses(Catalogue& all) {
 
 void addTents(Catalogue& all) {
     all.building("tent1", kTent1, trodden(2.7f), feltYurt);
-    all.building("tent1_dead", kTent1, soot(2.6f), fallenTent, 2.5f, rgb(0xb3a283), rgb(0x8c7c60), 1);
+    all.building("tent1_dead", kTent1, soot(2.6f), fallenTent, 2.5f, rgb(0xb3a283), rgb(0x8c7c60),
+                 1);
     all.building("tent2", kTent2, trodden(2.9f), bellTent);
     all.building("tent2_dead", kTent2, soot(2.7f), fallenTent, 2.5f, kLinen, kBlue, 2);
     all.building("tent3", kTent3, trodden(3.8f), beysTent);
@@ -128,11 +128,14 @@ void addTents(Catalogue& all) {
 void addWalls(Catalogue& all) {
     constexpr int kNeighbours = 3;
     const auto crossing = [&](const std::string& name, Frame frame, float rise) {
-        all.add("buildings/" + name + ".png", [=] { return cutFromRun(curtainWall({1, rise}, kNeighbours), frame); });
+        all.add("buildings/" + name + ".png", [=] {
+            return cutFromRun(curtainWall({1, rise}, kNeighbours), frame);
+        });
     };
     const auto flank = [&](const std::string& name, float outwards, bool buttressed) {
         all.add("buildings/" + name + ".png", [=] {
-            return stoodInRun(flankWall(outwards, buttressed), curtainWall({0, 1}, kNeighbours), kWall);
+            return stoodInRun(flankWall(outwards, buttressed), curtainWall({0, 1}, kNeighbours),
+                              kWall);
         });
     };
     crossing("stoneWallH", kWall, 0);
@@ -146,7 +149,7 @@ void addWalls(Catalogue& all) {
     all.building("stoneWallUR", kWall, {}, wallTower, true, 2);
     all.building("stoneWallDL", kWall, {}, wallTower, false, 1);
     all.building("stoneWallDR", kWall, {}, wallTower, false, 2);
-    all.building("stoneWall_dead", kWall, soot(1.9f), breach);
+    all.building("stoneWall_dead", kWall, {1.9f, {0.4f, 0.38f, 0.35f}}, breach);
 }
 
 void addTrees(Catalogue& all) {

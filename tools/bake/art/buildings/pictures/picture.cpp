@@ -23,17 +23,20 @@ Camera cameraFor(const Frame& frame) {
 }
 
 Lighting lightingFor(const Frame& frame) {
-    return {.exposure = kExposure, .shadow = 0.46f, .softness = 0.055f, .samples = frame.height < kSmallFrame ? 5 : 4};
+    return {.exposure = kExposure,
+            .shadow = 0.46f,
+            .softness = 0.055f,
+            .samples = frame.height < kSmallFrame ? 5 : 4};
 }
 
 std::vector<Vec3> cornersOf(const Model& model) {
     std::vector<Vec3> corners;
     for (const auto& [shape, placement] : model.parts()) {
         for (const auto& triangle : shape->mesh.triangles) {
-for (const unsigned index : triangle) {
-corners.push_back(placement(shape->mesh.vertices[index].point));
-}
-}
+            for (const unsigned index : triangle) {
+                corners.push_back(placement(shape->mesh.vertices[index].point));
+            }
+        }
     }
     return corners;
 }
@@ -169,7 +172,8 @@ Image cutFromRun(const Model& run, const Frame& frame) {
 
 Image stoodInRun(const Model& piece, const Model& run, const Frame& frame) {
     const Camera camera = cameraFor(frame);
-    const Vec2 reach{static_cast<float>(frame.width), kWallTile.y / 2 * kGroundDepth * camera.scale};
+    const Vec2 reach{static_cast<float>(frame.width),
+                     kWallTile.y / 2 * kGroundDepth * camera.scale};
     Image image = cropped(shadowOf(run, frame, kWallShadow), camera.anchor, reach);
     image.draw(bodyOf(piece, frame), 0, 0);
     return image;
