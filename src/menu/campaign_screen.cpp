@@ -50,6 +50,20 @@ void dressIcon(Sprite* icon, const Battle& battle) {
     if (isWon(battle)) addVictoryMark(icon);
 }
 
+// White letters would be lost among the chart's hills and woods.
+void setTextOverChart(Label* label, const std::string& text, float rw, float rh) {
+    setFittedText(label, text, rw, rh);
+    label->removeChildren();
+
+    const Size size = label->size();
+    const float margin = 0.045f * TheGame::screenSize.height / label->scale();
+    Sprite* shade = addSprite(label, "wood.png", size.centre(), -1);
+    shade->setScale((size.width + 2 * margin) / shade->size().width,
+                    (size.height + margin) / shade->size().height);
+    shade->setColour(kBlack);
+    shade->setOpacity(165);
+}
+
 // Where the war stands on the chart, as a fraction of its width.
 float frontOf(const Age& age) {
     if (TheGame::crazyMode) {
@@ -89,7 +103,6 @@ void MenuScene::buildCampaignScreen() {
     comingSoonLabel = addLabel(fightLayer, " ", 44, onScreen(0.5f, 0.45f), 5);
     battleInfoLabel = addLabel(fightLayer, "...", 44, {});
     battleInfoLabel->setShadow(kBlack, {3, -3});
-    battleInfoLabel->setOutline(kBlack, 2);
 
     updateFightLayer();
     if (ages[TheGame::currentAge].battles.size() <= 1) {
@@ -107,7 +120,7 @@ void MenuScene::updateFightLayer() {
     updateCrazyHead();
     sayChooseBattle();
 
-    setFittedText(ageNameLabel, TheGame::getString_AgeName(age), 0.2f, 1.0f / 12);
+    setFittedText(ageNameLabel, TheGame::getString_AgeName(age), 0.17f, 1.0f / 12);
     comingSoonLabel->setText(" ");
     goButton->setVisible(false);
     previousAgeButton->setVisible(age > 0);
@@ -159,7 +172,7 @@ void MenuScene::sayChooseBattle() {
         text += ":\n" + (TheGame::crazyMode ? TheGame::getString_CrazyMode()
                                             : TheGame::getString_NormalMode());
     }
-    setFittedText(battleInfoLabel, text, 0.2f, 0.1f);
+    setTextOverChart(battleInfoLabel, text, 0.2f, 0.1f);
     battleInfoLabel->setPosition(onScreen(0.5f, 0.71f));
     battleInfoLabel->setVisible(true);
 }
@@ -207,7 +220,7 @@ void MenuScene::describeBattle(int number, float tapX) {
                                  TheGame::getString_LockedDescription() + gap;
     if (!TheGame::isMultiplayer || !isPlayable(battle))
         text += goldLine("reward", rewardOf(battle));
-    setFittedText(battleInfoLabel, text, 0.35f, 0.65f);
+    setTextOverChart(battleInfoLabel, text, 0.35f, 0.65f);
 
     // Beside the finger, on the side that has the room.
     const float across = tapX / TheGame::screenSize.width + 0.25f;

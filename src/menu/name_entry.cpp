@@ -59,7 +59,11 @@ void MenuScene::openNameField() {
     nameTextField->setText(isPrompt || TheGame::isWindows ? "" : seignioryName);
     nameTextField->setPosition(namePlace());
     nameTextField->open();
+
+    // The empty button is the field's frame.
     nameButton->removeChildren();
+    nameButton->stopAllActions();
+    nameButton->run(moveTo(0.6f, namePlace(), easeInOut(2)));
 }
 
 void MenuScene::onTextFieldDetachWithIME() {
@@ -73,8 +77,6 @@ void MenuScene::onTextFieldDetachWithIME() {
     TheGame::setValueForKeyDB("SeignioryName", name);
 
     setCaption(nameButton, name);
-    nameButton->stopAllActions();
-    nameButton->run(moveTo(0.6f, namePlace(), easeInOut(2)));
     showScreen(sideChoiceLayer, nullptr);
     updateHeroLabelOverview();
     updateBattleStatusLabel();
