@@ -18,6 +18,7 @@ constexpr float kLeavingSeconds = 0.3f;
 // Widths and places are fractions of the window.
 constexpr std::string_view kGreenButton = "buttonframeGreen.png";
 constexpr std::string_view kPlainButton = "buttonframe.png";
+constexpr float kMessageHeight = 0.6f;
 constexpr float kMainButtonWidth = 1.f / 3;
 constexpr Vec2 kMainButtonPlace{0.75f, 1.f / 6};
 
@@ -83,10 +84,21 @@ void buildPauseMenu(BattleScene& scene) {
 
 void buildMessageWindow(BattleScene& scene) {
     scene.pausingWindow = addFrame(*scene.hudLayer, kScreenShare, restingPlace(), 9);
-    scene.pausingWindowLabel = addText(*scene.pausingWindow, "...", 0.6f);
+    scene.pausingWindowLabel = addText(*scene.pausingWindow, "...", kMessageHeight);
     scene.pausingWindowOkButton =
         addButton(*scene.pausingWindow, kGreenButton, TheGame::getString_OK(), kMainButtonPlace,
                   kMainButtonWidth);
+}
+
+void placeMessage(Label* message, float across, float width) {
+    message->setPosition(message->parent()->size().at(across, kMessageHeight));
+    fitIntoParent(message, width, 0.7f);
+}
+
+// Leaves the middle of the window to a layout.
+void hangFromTheTop(Label* message) {
+    const float halfHeight = message->size().height * message->scale() / 2;
+    message->setPosition(message->parent()->size().at(0.5f, 0.92f) - Vec2{0, halfHeight});
 }
 
 // The pause is part of the slide, so a window that is sent away in time never pauses the battle.
@@ -122,7 +134,7 @@ void BattleScene::bringOnPauserMessage(const std::string& text, bool noPause) {
     setOkButtonInReach(*this, true);
     pausingWindowUp = true;
     pausingWindowLabel->setText(text);
-    fitIntoParent(pausingWindowLabel, 0.8f, 0.7f);
+    placeMessage(pausingWindowLabel, 0.5f, 0.8f);
     bringOn(*this, *pausingWindow, !noPause);
 }
 
@@ -132,11 +144,13 @@ void BattleScene::bringOnPauserMessageWithImage(const std::string& text,
     if (layout == std::end(kLayouts)) {
         bringOnPauserMessage(text, false);
         addFramePicture(*pausingWindow, imageKey, 0.75f);
+        placeMessage(pausingWindowLabel, 0.41f, 0.66f);  // clear of the picture
         return;
     }
     // A layout needs the engine running, so the armies are halted instead.
     stopEverybody();
     bringOnPauserMessage(text, true);
+    hangFromTheTop(pausingWindowLabel);
     setOkButtonInReach(*this, !layout->holdsOkBack);
 
     Node* stage = pausingWindow->add(std::make_unique<Node>(), 2);
