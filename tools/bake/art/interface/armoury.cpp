@@ -147,12 +147,12 @@ void greatHelm(Relief& r) {
 }
 
 void turban(Relief& r) {
-    r.raise(oval(0, -22, 15, 22), kRedSilk, 12);
-    for (int fold = 0; fold < 3; ++fold) {
-        r.pair({17.0 - 2 * fold, -10.0 + 12 * fold, 1, -28},
-               [](Relief& cloth) { cloth.raise(oval(0, 0, 27, 12), kLinen, 10); });
-    }
-    r.raise(oval(0, 6, 5, 6.5), kGold, 4);
+    const Shape bulk = outline("M-24 26 C-54 10 -44 -26 0 -26 C44 -26 54 10 24 26 Q0 20 -24 26 Z");
+    r.raise(oval(0, -24, 13, 16), kRedSilk, 12);
+    r.raise(bulk, kLinen, 24);
+    const Shape folds = stroke("M-46 12 Q-10 8 30 -34", 1.8).repeated(4, 9, 10) -
+                        outline("M0 -40 L60 -40 60 40 0 40 Z");
+    r.wash(folds.paired() & bulk, kCrease.colour, 0.55, 0.8);
 }
 
 void mailShirt(Relief& r) {

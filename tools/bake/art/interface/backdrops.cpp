@@ -51,6 +51,7 @@ Picture backdrop(const Wall& wall) {
     r.wash(box(-700, -360, 1400, 156), kBlack, 0.7, 10);
     r.raise(box(-700, -400, 1400, 182), kWalnut.in(rgb(0x382013)), 3);
     r.put({0, -252}, [](Relief& band) { tileBand(band, 33, 40); });
+    r.wash(box(-700, -272, 1400, 40), kSoot.colour, 0.4);
     r.raise(box(-700, -276, 1400, 5).repeated(2, 0, 43), kBrass, 2.5);
 
     return recoloured(r.finish(), [](Colour colour, int x, int y) {

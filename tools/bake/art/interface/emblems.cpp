@@ -17,19 +17,17 @@ void makersMark(Relief& r) {
 }
 
 void coatOfArms(Relief& r) {
-    r.wash(disc(0, -4, 26), rgb(0xc2601c), 0.6, 12);
-    r.ridge(star(32, 38, 24).at({0, -6}), kBronze, 3);
-    r.pair({17, 8, 0.66, 52}, [](Relief& flag) { banner(flag, kGreenSilk, crescent()); });
-    r.pair({13, -6, 0.72, 22}, [](Relief& flag) { banner(flag, kRedSilk, crescentAndStar()); });
-    r.put({0, -14, 0.66}, horsetailStandard);
-    r.pair({5, 18, 0.66, 118}, mace);
-    r.pair({0, 13, 0.78, -52}, sabre);
-    r.put({0, 12, 0.66}, [](Relief& wreath) { laurel(wreath, kGold); });
-    r.put({0, 12, 0.5}, [](Relief& shield) {
+    r.ridge(star(40, 37, 29).at({0, 0}), kBrass, 2);
+    r.pair({15, -3, 0.8, 43}, [](Relief& flag) { banner(flag, kGreenSilk, crescent()); });
+    r.pair({11, -9, 0.74, 14}, [](Relief& flag) { banner(flag, kRedSilk, crescentAndStar()); });
+    r.put({0, -17, 0.6}, horsetailStandard);
+    r.pair({14, 24, 0.62, -62}, sabre);
+    r.put({0, 15, 0.6}, [](Relief& wreath) { laurel(wreath, kGold); });
+    r.put({0, 14, 0.47}, [](Relief& shield) {
         medallion(shield, kCrimson);
-        shield.ridge(crescentAndStar().at({0, 1, 0.56, -90}), kGold, 6);
+        shield.wash(tendril().at({0, -33, 0.24, 14}).around(8), kGold.colour, 0.6);
+        shield.ridge(crescentAndStar().at({0, 1, 0.5, -90}), kGold, 6);
     });
-    r.put({0, -14, 0.3}, turban);
 }
 
 Picture splash(int height) {

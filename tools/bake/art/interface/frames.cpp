@@ -23,7 +23,11 @@ Picture button(int width, int height, const Stuff& face) {
     r.raise(cartouche(length - 8, 88), kBrass, 5);
     const Shape field = cartouche(length - 27, 73);
     r.sink(field, face, 3);
-    r.wash(oval(0, -16, length * 0.32, 9), lit(face.colour, 1.7), 0.4, 9);
+    r.wash(oval(0, -16, length * 0.32, 9), lit(face.colour, 1.6), 0.22, 9);
+    const Shape damask = (tendril().at({0, 4, 0.9}) + tendril().at({86, 0, 0.9, 180, true}))
+                             .repeated(2, 170, 0)
+                             .paired();
+    r.wash(damask & cartouche(length - 120, 56), kBlack, 0.2);
     r.wash(cartouche(length - 42, 62) - cartouche(length - 45, 59.6), kGold.colour, 0.5);
     r.pair({length / 2 - 53, 0}, [](Relief& end) {
         end.raise(leaf().at({0, -5, 0.36, -32}) + leaf().at({0, 5, 0.36, -148, true}), kBrass, 2);
@@ -114,7 +118,7 @@ void selectionFrame(Relief& r) {
 Gallery frames() {
     return {
         {"messageFrame.png", window},
-        {"buttonframe.png", [] { return button(400, 112, kCrimson); }},
+        {"buttonframe.png", [] { return button(400, 112, kCrimson.in(rgb(0x861a1a))); }},
         {"buttonframeGreen.png", [] { return button(400, 112, kEmerald.in(rgb(0x175f38))); }},
         {"buttonframeLong.png", [] { return button(640, 90, kCobalt.in(rgb(0x18306a))); }},
         {"goldframe.png", goldCounter},

@@ -1,8 +1,7 @@
-#include "bake/art/interface/horizon.h"
-
 #include <cmath>
 
 #include "bake/art/interface/paint/noise.h"
+#include "bake/art/interface/planes.h"
 #include "bake/art/interface/terrain.h"
 
 namespace sancak::paint {

@@ -3,8 +3,7 @@
 #include <future>
 
 #include "bake/art/interface/gallery.h"
-#include "bake/art/interface/horizon.h"
-#include "bake/art/interface/realms.h"
+#include "bake/art/interface/planes.h"
 #include "bake/art/interface/terrain.h"
 
 namespace sancak::paint {

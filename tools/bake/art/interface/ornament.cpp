@@ -11,7 +11,8 @@ Shape crescentAndStar() {
 }
 
 Shape flaredCross() {
-    return outline("M-6 2 Q-6 -28 -20 -46 L20 -46 Q6 -28 6 2 Z").around(4);
+    return (outline("M-7 2 Q-6 -28 -13 -41 L13 -41 Q6 -28 7 2 Z") + disc(12, -42, 5).paired())
+        .around(4);
 }
 
 Shape tulip() {

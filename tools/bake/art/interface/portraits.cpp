@@ -34,21 +34,26 @@ constexpr Sitter kSitters[] = {
 
 Picture fullLength(const Sitter& sitter) {
     const art::Model model = sitter.soldier(art::Detail::Portrait).at(sitter.moment);
-    return photograph(
-        model.placed(art::at(-sitter.aside, 0, 0) * art::turnZ(sitter.turn)),
-        {kSize, kSize, {kSize / 2.0f, kSize * 0.93f}, kSize / sitter.span, 12},
-        {.towardsSun = {-0.5f, -0.6f, 0.62f}, .exposure = 1.1f, .rim = 0.7f, .outline = 0.3f});
+    Relief ground(kSize, kSize);
+    ground.wash(oval(0, kSize * 0.43, 0.22 * kSize, 5), kBlack, 0.6, 3);
+    Picture picture = ground.finish();
+    picture.lay(photograph(model.placed(art::at(-sitter.aside, 0, 0) * art::turnZ(sitter.turn)),
+                           {kSize, kSize, {kSize / 2.0f, kSize * 0.93f}, kSize / sitter.span, 12},
+                           {.towardsSun = {-0.5f, -0.6f, 0.62f},
+                            .exposure = 1.1f,
+                            .shadow = 0,
+                            .rim = 0.7f,
+                            .outline = 0.3f}));
+    return picture;
 }
 
 // The charge icon hangs over its foot, round (70, 40) from the lower left.
 Picture commander() {
     const Picture bust = photograph(
-        art::captain().placed(art::turnZ(200)), {240, 240, {120, 120}, 400, 4, {0, 0, 1.72f}},
+        art::captain().placed(art::turnZ(200)), {240, 240, {120, 120}, 450, 4, {0.02f, 0, 1.7f}},
         {.towardsSun = {-0.5f, -0.7f, 0.5f}, .shadow = 0, .rim = 0.8f, .samples = 3});
     Relief r(160, 200);
-    r.put({-10, 34, 0.98}, [](Relief& wreath) {
-        wreath.put({0, 8}, [](Relief& w) { laurel(w, kBrass); });
-    });
+    r.put({-10, 44, 1.08}, [](Relief& wreath) { laurel(wreath, kBrass); });
     r.put({-10, -33, 1.38}, [&](Relief& frame) {
         medallion(frame, kCobalt.in(rgb(0x15354f)));
         frame.put({.scale = 1 / 3.0}, [&](Relief& inner) { inner.show(bust, disc(0, 0, 117)); });

@@ -12,9 +12,9 @@ constexpr int kTrophyWidth = 560, kTrophyHeight = 480;
 
 // The battle sets sparkles at (300, 69), (241, 242), (186, 296) and (350, 325) from the lower left.
 Picture treasure() {
-    const Picture chest =
-        photograph(art::treasureChest(), {kTrophyWidth, kTrophyHeight, {270, 372}, 215, 22},
-                   {.towardsSun = {-0.45f, -0.6f, 0.66f}, .exposure = 1.1f, .samples = 2});
+    const Picture chest = photograph(
+        art::treasureChest(), {kTrophyWidth, kTrophyHeight, {270, 372}, 215, 22},
+        {.towardsSun = {-0.25f, -0.55f, 0.8f}, .exposure = 1.05f, .shadow = 0, .samples = 3});
     return haloed(chest, rgb(0xffb23a), 30, 0.45);
 }
 
@@ -22,14 +22,24 @@ Picture treasure() {
 Picture defeat() {
     const Picture field =
         photograph(art::wreckage(), {kTrophyWidth, kTrophyHeight, {280, 385}, 125, 20},
-                   {.exposure = 1.1f, .rim = 0.7f, .samples = 2});
+                   {.towardsSun = {-0.35f, -0.4f, 0.85f},
+                    .exposure = 1.1f,
+                    .shadow = 0.01f,
+                    .rim = 0.7f,
+                    .samples = 3});
     return haloed(field, rgb(0xd2401a), 30, 0.5);
 }
 
 void mound(Relief& r) {
-    r.raise(outline("M-46 42 C-34 26 -16 24 0 24 C18 24 36 28 46 42 Q0 49 -46 42 Z"),
-            kStone.in(rgb(0x6a5338)), 8);
-    r.raise(oval(-28, 39, 5, 3) + oval(24, 41, 4, 2.4) + oval(31, 38, 3, 2), kStone, 2.5);
+    r.raise(outline("M-40 42 Q-34 31 -22 30 Q-10 24 2 27 Q16 25 26 31 Q36 33 40 42 Q0 49 -40 42 Z"),
+            kStone.in(rgb(0x6a5338)), 5);
+    for (const Place& place : {Place{-27, 37, 1}, Place{-9, 43, 0.7}, Place{29, 39, 0.9}}) {
+        r.put(place, [](Relief& tuft) {
+            for (const double lean : {-38, 34, -4})
+                tuft.raise(leaf().at({0, 0, 0.3, lean}), kLinen.in(rgb(0x6f8a3a)), 1.5);
+        });
+    }
+    r.raise(oval(9, 39, 5, 3) + oval(16, 42, 3, 2), kStone.in(rgb(0x857f72)), 2.5);
 }
 
 // The slain enemy's helmet, with the victor's blade planted beside it.

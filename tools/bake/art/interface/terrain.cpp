@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bake/art/interface/paint/noise.h"
+#include "bake/art/interface/photograph.h"
 
 namespace sancak::paint {
 namespace {
@@ -64,9 +65,9 @@ private:
         const double ripple = fractal(x * 0.05, row * 0.8, 2);
         const Pixel mirrored = picture_.between(x + 4 * ripple, row - 2 * across - 2 + 3 * ripple);
         const Colour sky =
-            mix(seenAs(0xd9b97e), seenAs(0x4d7f86), ease(-20, 90, across + 26 * ripple));
+            mix(seenAs(0xa8b687), seenAs(0x2c6480), ease(-30, 50, across + 30 * ripple));
         const Colour colour =
-            mix(sky, mirrored.plain() * 0.8, 0.6 * mirrored.cover * ease(130, 0, across));
+            mix(sky, mirrored.plain() * 0.8, 0.45 * mirrored.cover * ease(130, 0, across));
         return mix(colour, seenAs(0xe6d286), 0.6 * ease(-0.5, 0, heights_.near(x, z)));
     }
 
@@ -101,6 +102,16 @@ private:
 };
 
 }  // namespace
+
+Prop propOf(const art::Model& model, float scale) {
+    constexpr art::Lighting kLowSun{
+        .towardsSun = {-0.8f, -0.34f, 0.5f}, .exposure = 1.2f, .occlusion = 10, .samples = 3};
+    art::Camera camera = framing(model, scale, 14, static_cast<int>(scale * 0.4f));
+    // Room on the right for the evening's long shadow.
+    camera.width += camera.height;
+    return {photograph(model, camera, kLowSun), static_cast<int>(camera.anchor.x),
+            static_cast<int>(camera.anchor.y)};
+}
 
 Picture paintTerrain(int width, int height, const Terrain& terrain,
                      const std::vector<Prop>& props) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bake/art/interface/paint/picture.h"
+#include "bake/art/studio/model.h"
 
 namespace sancak::paint {
 
@@ -27,6 +28,9 @@ struct Prop {
     int footX, footY;
     double x = 0, z = 0;
 };
+
+// The model in the evening sun, at `scale` pixels to a metre.
+Prop propOf(const art::Model& model, float scale);
 
 struct Terrain {
     // The rows of the picture on which level ground lies at z = 0 and at z = depth.

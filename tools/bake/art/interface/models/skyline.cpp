@@ -51,12 +51,47 @@ Model greatDome(float radius, float z) {
     return cupola(kSide, radius, z, 1.3f).add(finial(kUp * (z + 1.2f + radius * 0.95f), 1.6f));
 }
 
+Model house(float height, const Material& walls) {
+    Storey storey(rectangle(4.6f, 3.4f), 0, height, walls);
+    for (float z = 1; z + 1 < height; z += 2.1f) storey.row(shutteredWindow(kGreen), z, 1.5f);
+    return storey.add(gableRoof({4.6f, 3.4f}, height, 1.4f, redTiles(), walls))
+        .add(chimney({1.2f, 0.3f, height + 0.6f}, 1.4f, walls))
+        .placed(kQuarterView);
+}
+
+Model spire(float radius, float height) {
+    return Storey(regular(12, radius), 0, height, ashlar(kSide))
+        .row(arrowSlit(), height - 1.7f, 9, 2)
+        .course(height - 0.4f, 0.4f, 0.2f, dressedStone(kSide))
+        .add(hipRoof(regular(12, radius + 0.4f), height, radius * 2.3f, redTiles()))
+        .add(pennant(kYellow, kUp * (height + radius * 2.2f), 1.3f));
+}
+
 Model wallStorey(float width, float depth, float height) {
     return Storey(rectangle(width, depth), 0, height, ashlar(Side::Byzantine))
         .battlemented(dressedStone(Side::Byzantine), 0.12f);
 }
 
 }  // namespace
+
+Model cottage() {
+    return house(2.6f, whitewash());
+}
+
+Model townHouse() {
+    return house(4.8f, plaster(rgb(0xecd8ac)));
+}
+
+Model castle() {
+    return wallStorey(11, 8, 4.6f)
+        .add(archedDoor(Side::Byzantine, 2, 3.2f), at(0, -4, 0))
+        .add(flanking(spire(1.4f, 6.8f), {5.5f, -4, 0}))
+        .add(flanking(spire(1.4f, 6.8f), {5.5f, 4, 0}))
+        .add(hall(6, 4.6f, 4.6f, 9.4f))
+        .add(hipRoof(rectangle(6.8f, 5.4f), 9.5f, 2.4f, redTiles()))
+        .add(spire(1.3f, 12), at(-2.8f, -2, 0))
+        .placed(kQuarterView);
+}
 
 Model townMosque() {
     return hall(6.6f, 6.6f, 0, 5.2f)
@@ -82,14 +117,17 @@ Model imperialMosque() {
         .placed(turnZ(-17));
 }
 
+Model bastion() {
+    return wallStorey(2.1f, 2.1f, 4.2f).placed(turnZ(-20));
+}
+
 Model rampart() {
-    return wallStorey(7.4f, 1.2f, 2.6f)
-        .add(wallStorey(2.1f, 2.1f, 4.2f), at(3.5f, -0.5f, 0) * turnZ(-20));
+    return wallStorey(7.4f, 1.2f, 2.6f).add(bastion(), at(3.5f, -0.5f, 0));
 }
 
 Model cityGate() {
     const Model tower =
-        wallStorey(2.4f, 2.4f, 5.6f).add(pennant(kRed, kUp * 5.6f, 2.4f)).placed(turnZ(-20));
+        wallStorey(2.4f, 2.4f, 5.6f).add(pennant(kYellow, kUp * 5.6f, 2.4f)).placed(turnZ(-20));
     return wallStorey(5, 1.6f, 4)
         .add(archedDoor(Side::Byzantine, 1.9f, 2.9f), at(0, -0.8f, 0))
         .add(flanking(tower, {2.9f, -0.5f, 0}));

@@ -1,15 +1,22 @@
-// Buildings too great for a battlefield, which make the skylines of the menu.
+// The buildings of the menu's skylines that no battlefield has.
 #pragma once
 
 #include "bake/art/studio/model.h"
 
 namespace sancak::art::buildings {
 
+// These three bear the marks of neither side.
+Model cottage();
+Model townHouse();
+Model castle();
+
 // One dome, a porch and a minaret.
 Model townMosque();
 // A cascade of domes between four minarets.
 Model imperialMosque();
-// A length of battlemented wall with a tower at its right end.
+
+Model bastion();
+// A length of battlemented wall with a bastion at its right end.
 Model rampart();
 Model cityGate();
 

@@ -1,6 +1,7 @@
 #include "bake/art/interface/models/trophies.h"
 
 #include "bake/art/buildings/models/debris.h"
+#include "bake/art/buildings/models/models.h"
 #include "bake/art/figures/models/cartwright.h"
 #include "bake/art/figures/models/gear.h"
 #include "bake/art/figures/models/headgear.h"
@@ -43,7 +44,7 @@ Model chestLid() {
                         0.7f * radius * sine(180 * u)};
         });
     };
-    const Material lining = silk(dye::kCrimson);
+    const Material lining = felt(rgb(0x70101a));
     Model half;
     half.add(vault(0.09f, kChest.y / 2 - 0.025f), brass(), at(0.3f, 0, 0))
         .add(ellipsoid({0, -kChest.y / 2, 0.02f}, {0.02f, kChest.y / 2, 0.25f}), darkOak(),
@@ -57,7 +58,7 @@ Model chestLid() {
 
 Model chestBody() {
     Model half;
-    for (const float x : {0.3f, kChest.x / 2 - 0.03f}) {
+    for (const float x : {0.3f, kChest.x / 2 - 0.055f}) {
         half.add(block(0.09f, kChest.y + 0.03f, kChest.z, 0.01f), brass(), at(x, 0, 0));
         for (const float z : {0.15f, 0.29f, 0.43f})
             half.add(sphere({x, -kChest.y / 2 - 0.015f, z}, 0.02f), gold());
@@ -67,7 +68,9 @@ Model chestBody() {
     for (const float z : {0.0f, kChest.z - 0.06f}) {
         body.add(block(kChest.x + 0.05f, kChest.y + 0.05f, 0.07f, 0.012f), brass(), at(0, 0, z));
     }
-    return body.add(block(0.2f, 0.05f, 0.24f, 0.02f), gold(), at(0, -kChest.y / 2 - 0.01f, 0.27f))
+    return body
+        .add(block(kChest.x - 0.06f, kChest.y - 0.06f, 0.02f), coinGold(0.15f), at(0, 0, kChest.z))
+        .add(block(0.2f, 0.05f, 0.24f, 0.02f), gold(), at(0, -kChest.y / 2 - 0.01f, 0.27f))
         .add(limb({0, -kChest.y / 2 - 0.03f, 0.42f}, {0, -kChest.y / 2 - 0.03f, 0.35f}, 0.025f,
                   0.013f),
              matt(dye::kSoot));
@@ -112,9 +115,9 @@ Model treasureChest() {
                       .add(hoard({0.62f, 0.36f}, 0.3f, 420), at(0, 0, kChest.z))
                       .add(crown(), at(-0.3f, -0.05f, 0.66f) * turnY(-18) * scaled(1.5f))
                       .add(sabre(0.8f), aimed({0.5f, 0.05f, 1.15f}, {-0.45f, 0, -1}, kRight));
-    Dice dice(5);
-    for (const unsigned gem : {0xe01828U, 0x14b060U, 0x2060e0U, 0xe01828U}) {
-        const Vec3 place{dice.roll(-0.15f, 0.5f), -0.24f, kChest.z + 0.15f};
+    for (const auto& [gem, place] : {std::pair{0xc01020U, Vec3{-0.05f, -0.27f, 0.7f}},
+                                     {0x0c8848U, {0.14f, -0.13f, 0.84f}},
+                                     {0x1848c0U, {0.36f, -0.22f, 0.68f}}}) {
         chest.add(lathe({{0, -0.06f}, {0.07f, 0}, {0.04f, 0.04f}, {0, 0.04f}}, 6), glaze(rgb(gem)),
                   at(place) * turnX(40));
     }
@@ -125,21 +128,23 @@ Model treasureChest() {
 
 Model wreckage() {
     Model model;
-    model.add(buildings::mound(2, 0.3f, 3), stone(rgb(0x5e4c38), 0.3f), scaled(1, 0.7f, 1))
+    model.add(buildings::mound(2, 0.45f, 3), foliage(rgb(0x544630), 0.12f), scaled(1, 0.7f, 1))
         .add(tornFlag(), at(-0.25f, 0.3f, 0) * turnY(13))
         .add(spokedWheel(0.68f, 0.1f, 0.3f), at(-0.95f, 0.2f, 0.6f) * turnZ(68) * turnY(16))
-        .add(roundShield(matt(dye::kBrown), steel(), 0.42f),
-             aimed({0.2f, -0.35f, 0.52f}, {-0.2f, -1, 0.7f}))
+        .add(roundShield(withRays(wood(rgb(0x8a2018)), wood(rgb(0xc8a870)), 8), iron(), 0.42f),
+             aimed({0.2f, -0.45f, 0.62f}, {-0.2f, -1, 0.7f}))
         .add(longsword(1.2f), aimed({1.15f, 0.1f, 1.35f}, {-0.2f, 0, -1}, kRight) * scaled(1.4f))
-        .add(nasalHelm(brass()), at(-0.6f, -0.8f, 0.2f) * turnZ(200) * turnY(28) * scaled(2))
+        .add(nasalHelm(brass()), at(-0.6f, -0.8f, 0.26f) * turnZ(200) * turnY(28) * scaled(2))
         .add(splinters(1.5f, 9), at(0, 0, 0.14f) * scaled(1, 0.7f, 1));
     Dice dice(8);
     for (int i = 0; i < 7; ++i) {
-        const Transform place = scaled(1, 0.6f, 1) * buildings::strewn(1.8f, dice);
-        const Vec3 foot = place.origin, nock = foot + Vec3{dice.roll(0.15f, 0.45f), 0, 0.85f};
-        model.add(rod(foot, nock, 0.012f), wood(rgb(0xd0a868)))
-            .add(limb(mix(foot, nock, 0.82f), nock, 0.014f, 0.035f), cloth(dye::kWhite))
-            .add(sphere({-foot.x, foot.y, 0.22f}, 0.05f), glowing(rgb(0xff5a14)));
+        const Vec3 foot = buildings::strewn(1.9f, dice).origin * Vec3{1, 0.6f, 0};
+        model
+            .add(buildings::arrow(),
+                 at(foot + kUp * 0.55f) * turnY(dice.roll(105, 125)) * scaled(0.6f))
+            .add(buildings::rock({0.2f, 0.16f, 0.13f}, i), stone(rgb(0x6e675e)),
+                 at(around(200 + 23.0f * static_cast<float>(i), 1.6f, 0.08f) * Vec3{1, 0.7f, 1}) *
+                     scaled(dice.roll(0.5f, 1.2f)));
     }
     return model;
 }

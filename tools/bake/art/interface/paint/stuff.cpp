@@ -26,7 +26,7 @@ double grainAt(Grain grain, double x, double y) {
     switch (grain) {
     case Grain::Smooth: return 0;
     case Grain::Hammered:
-        return 0.09 * fractal(x * 0.09, y * 0.09, 3) + 0.04 * noise(x * 0.7, y * 0.7);
+        return 0.2 * fractal(x * 0.07, y * 0.07, 4) - 0.03 + 0.04 * noise(x * 0.7, y * 0.7);
     case Grain::Planks: return wood(x, y);
     case Grain::Staves: return wood(y, x * 2);
     case Grain::Leather:
