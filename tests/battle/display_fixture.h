@@ -9,6 +9,7 @@
 #include "engine/tile_map.h"
 #include "lan/wiretap.h"
 #include "support/fresh_game.h"
+#include "support/open_field.h"
 #include "units/all_units.h"
 
 namespace sancak {
@@ -20,30 +21,17 @@ protected:
 
     // Whatever decides how the display is built must be set before this.
     void begin() {
-        auto scene = std::make_unique<BattleScene>();
-        battle = scene.get();
-        battle->becomeTheBattle();
-        battle->mapNode = battle->make<TileMap>(40, 40, Size{100, 60});
+        battle = &showOpenField(game);
         battle->mapNode->setScale(kZoom);
-        battle->hudLayer = battle->add(std::make_unique<Layer>(), 2);
-        battle->tileCountX = battle->tileCountY = 40;
-        battle->cellCountX = 20;
-        battle->cellCountY = 12;
         battle->minZoom = 0.4f;
         battle->maxZoom = 1.5f;
         battle->lookAtTheMapPoint(kMiddle, false);
-        battle->buildMarkers();
-        battle->buildDisplay();
-        battle->beginBattle();
-        TheGame::currentlySelectedBattle.battleType = 0;  // an empty field is no victory
-        game.show(std::move(scene));
     }
 
     // It keeps to itself until it is given an order.
     template <class Kind>
     OttomanSwordsman* add(Vec2 fromMiddle, Team team = Team::Player) {
-        OttomanSwordsman* unit = battle->addUnit(makeUnit<Kind>(kMiddle + fromMiddle));
-        unit->team = team;
+        OttomanSwordsman* unit = &place<Kind>(*battle, team, kMiddle + fromMiddle);
         unit->selectable = team == Team::Player;
         unit->autoRange = 0;
         return unit;
