@@ -168,7 +168,10 @@ Colour Sitting::shade(const Hit& hit, Vec3 view, Vec2 seed) const {
     const Colour diffuse = kSunlight * (sun * facingSun * (0.75f + 0.25f * open)) + ambient * open;
 
     const Vec3 mirrored = normal * (2 * dot(normal, view)) - view;
-    const Colour reflection = surroundings(mirrored, sun_.z) * (open * (0.65f + 0.35f * sun));
+    const float streak = lighting_.gleam > 0 ? noise(mirrored * Vec3{3, 3, 1.6f}) : 0;
+    const Colour reflection =
+        surroundings(mirrored, sun_.z) * (open * (0.65f + 0.35f * sun)) *
+        mix(1.0f, 0.06f + 1.1f * smoothStep(0.35f, 0.8f, streak), lighting_.gleam);
     Colour light =
         finish.colour * (mix(diffuse, reflection, finish.metal * 0.8f) + kWhite * finish.glow);
     if (finish.gloss > 0) {

@@ -21,6 +21,7 @@ struct Lighting {
     float softness = 0.09f;   // the sun's radius, in radians
     float occlusion = 24;     // pixels within which surfaces take the sky from each other
     float rim = 0.35f;        // a cool light from behind that parts a shape from its background
+    float gleam = 0;          // dark and bright streaks in metal, which large close pictures need
     float outline = 0;        // the opacity of a thin dark edge, which helps small sprites to read
     float sharpen = 0.35f;
     int samples = 4;  // rays each way through a pixel

@@ -261,7 +261,7 @@ void addPlainSwordsmen(bake::Bakery& bakery) {
 }  // namespace
 
 void addSoldiers(bake::Bakery& bakery) {
-    const Sitter commander = sitter(reis(), 85 / 0.63f, 1.72f);
+    const Sitter commander = sitter(reis(), 85 / 0.63f, 1.8f);
     addReis(bakery, commander);
     addTestAdam(bakery, commander);
     for (const EightWayClass& kind : eightWayClasses()) addEightWays(bakery, kind);

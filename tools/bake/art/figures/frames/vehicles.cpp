@@ -22,7 +22,7 @@ struct WheelFrame {
 constexpr std::array<WheelFrame, 3> kWheelFrames{{{"", 0}, {"1", 1 / 3.0f}, {"2", 2 / 3.0f}}};
 
 void addCatapult(bake::Bakery& bakery) {
-    constexpr float kScale = 36;
+    constexpr float kScale = 39;
     constexpr Vec2 kAnchor{0.5f, 0.55f};
     struct Frame {
         int number;
@@ -94,7 +94,7 @@ void addCannon(bake::Bakery& bakery) {
 }
 
 void addCaravan(bake::Bakery& bakery) {
-    const Camera camera = frameCamera(250, 250, {0.5f, 0.25f}, 33);
+    const Camera camera = frameCamera(250, 250, {0.5f, 0.25f}, 35);
     for (const auto& [prefix, heading] : kFacings) {
         std::string stem = "chart/chart_";
         for (const char letter : prefix) stem += static_cast<char>(std::tolower(letter));

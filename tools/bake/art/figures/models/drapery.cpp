@@ -45,7 +45,8 @@ Model skirt(const Drape& drape, int layer, const Transform& pelvis, const Joints
         const Vec3 thigh =
             unit(mix(leftLeg.middle - leftLeg.root, rightLeg.middle - rightLeg.root, side));
         const Vec3 away = unit(out - thigh * (0.7f * dot(out, thigh)));
-        const float pleat = folds(angle / 360, 9, 50 * drop) * 0.04f * std::max(drop + 0.1f, 0.0f);
+        const float pleat = folds(angle / 360, detail == Detail::Portrait ? 15 : 9, 50 * drop) *
+                            0.04f * std::max(drop + 0.1f, 0.0f);
         const Vec3 hanging = mix(left, right, side) + away * (0.14f + 0.07f * drop + ease + pleat);
         const Vec3 belted = pelvis(onTrunk(angle, 0, ease / 2) - kUp * drop);
         return mix(belted, hanging, smoothStep(-kWaistAboveHips - 0.02f, 0.1f, drop));
@@ -62,8 +63,8 @@ Model cloak(const Drape& drape, const Transform& chest, const Pose& pose, Detail
         const float angle = 180 + (2 * u - 1) * mix(135.0f, 84.0f, sine(yoke));
         const Vec3 out{sine(angle), cosine(angle), 0};
         const Vec3 pinned =
-            chest(out * mix(Vec3{0.1f, 0.1f, 0}, Vec3{0.32f, 0.215f, 0}, sine(yoke)) +
-                  kUp * (0.38f + 0.135f * cosine(yoke)));
+            chest(out * mix(Vec3{0.1f, 0.1f, 0}, Vec3{0.305f, 0.21f, 0}, sine(yoke)) +
+                  kUp * (0.355f + 0.16f * std::pow(cosine(yoke) + 1e-4f, 1.4f)));
         const float ripple = folds(u, 5.5f, 60 * drop) * (0.008f * sine(yoke) + 0.05f * drop) +
                              0.09f * pose.wind * drop * sine(420 * drop + 200 * u - pose.flutter);
         const Vec3 hang = unit(back * (0.08f + pose.wind * (0.5f + 0.7f * drop)) - kUp);

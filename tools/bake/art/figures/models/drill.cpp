@@ -73,12 +73,13 @@ Vec3 stride(float phase, float stance, float halfLength, float lift) {
 
 // clang-format off
 Drill swordDrill() {
-    const Pose guard{.twist = -10, .right = {{0.38f, 0.2f, 0.1f}, {0.35f, 0.6f, 0.75f}}, .left = kShieldGuard};
-    const Pose march{.right = {{0.36f, 0.14f, 0.08f}, {0.25f, 0.62f, 0.72f}},
+    const Pose guard{.twist = -10, .right = {{0.42f, 0.16f, 0.06f}, {0.3f, 0.9f, -0.28f}}, .left = kShieldGuard};
+    const Pose march{.right = {{0.38f, 0.22f, 0.2f}, {0.2f, 0.42f, 1}},
                      .left = {{-0.34f, 0.17f, 0.17f}, {-0.85f, 0.55f, 0.15f}}};
     return {guard, march, {
         {0, guard},
-        {0.35f, {.hips = {0.02f, -0.04f, 0.87f}, .lean = 0, .twist = -32,
+        {0.16f, {.twist = -18, .right = {{0.48f, 0.18f, 0.26f}, {0.35f, 0.75f, 0.5f}}, .left = kShieldGuard}},
+        {0.38f, {.hips = {0.02f, -0.04f, 0.87f}, .lean = 0, .twist = -32,
                  .right = {{0.5f, 0.02f, 0.55f}, {0.2f, -0.1f, 1}},
                  .left = {{-0.2f, 0.36f, 0.27f}, {-0.3f, 1, 0.15f}}}},
         {0.68f, {.hips = {0.03f, -0.05f, 0.88f}, .lean = -9, .twist = -48, .leftFoot = kLiftedLeft,
@@ -97,7 +98,7 @@ Drill swordDrill() {
 }
 
 Drill halberdDrill() {
-    const Pose guard{.twist = -8, .right = {{0.38f, 0.22f, 0.16f}, {0.05f, 0.1f, 1}},
+    const Pose guard{.twist = -8, .right = {{0.44f, 0.26f, 0.14f}, {0.12f, 0.1f, 1}},
                      .left = {{-0.25f, 0.1f, 0.08f}, kAway}};
     const Pose march{.right = {{0.33f, 0.2f, 0.16f}, {0.08f, 0.42f, 1}}};
     return {guard, march, {
@@ -117,8 +118,8 @@ Drill halberdDrill() {
 Drill bowDrill() {
     constexpr Hand kBowRaised{{-0.05f, 0.78f, 0.64f}, {-0.04f, 1, 0.16f}};
     const Pose guard{.twist = -14, .right = {{0.31f, 0.06f, 0.02f}, kAway},
-                     .left = {{-0.3f, 0.3f, 0.14f}, {-0.45f, 0.8f, -0.4f}}};
-    const Pose march{.left = {{-0.36f, 0.16f, 0.1f}, {-0.35f, 0.8f, -0.55f}}};
+                     .left = {{-0.42f, 0.26f, 0.16f}, {-0.8f, 0.6f, -0.2f}}};
+    const Pose march{.left = {{-0.44f, 0.2f, 0.14f}, {-0.6f, 0.75f, -0.35f}}};
     const auto loosed = [&](Vec3 hand) {
         return Pose{.lean = -3, .twist = -72, .right = {hand, kAway}, .left = kBowRaised};
     };
@@ -143,7 +144,7 @@ Drill bowDrill() {
 }
 
 Drill mountedSabreDrill(float bearing) {
-    return mounted({.right = {{0.36f, 0.2f, 0.2f}, {0.3f, 0.35f, 0.9f}}, .left = kReins}, {
+    return mounted({.right = {{0.44f, 0.22f, 0.36f}, {0.25f, 0.1f, 1}}, .left = kReins}, {
         {0.62f, {.hips = {0, 0, 0.95f}, .lean = -8, .twist = -20,
                  .right = {{0.34f, -0.15f, 0.95f}, {-0.1f, -0.8f, 0.55f}}, .left = kReins, .swivel = -bearing * 0.45f}},
         {0.86f, {.hips = {0.03f, 0, 0.96f}, .lean = 8, .twist = 8,
@@ -175,7 +176,7 @@ Pose dying(const Pose& guard, float time) {
     landing.lean = 14;
     landing.look = 15;
     landing.rightFoot.ankle.y = 0.3f;
-    landing.right = {{0.6f, 0.2f, 0.78f}, {0.8f, 0.35f, 0.1f}};
+    landing.right = {{0.6f, 0.2f, 0.78f}, {0.8f, 0.12f, -0.1f}};
     return poseAt({
         {0, guard},
         {0.2f, {.hips = {0, -0.03f, 0.87f}, .lean = -20, .twist = 12, .nod = -28,

@@ -31,8 +31,8 @@ Soldier footman(Detail detail) {
     outfit.face.beard = 0.02f;
     outfit.face.moustache = 0.045f;
     outfit.headgear = nasalHelm(brass());
-    outfit.onChest.add(cuirass(scales(rgb(0xc4cad2), 0.075f), brass()))
-        .add(scabbard(leather(kSoot), 0));
+    outfit.onChest.add(cuirass(scales(rgb(0xc4cad2), 0.075f), brass()));
+    outfit.onHips = scabbard(leather(kSoot), 0);
     outfit.onShoulder = capSleeve(cloth(kBlue), cloth(kWhite));
     outfit.weapon = longsword().placed(scaled(0.9f));
     outfit.shield = kiteShield(withCross(matt(kBlue), matt(kSaffron), 0.075f), steel());
@@ -62,7 +62,7 @@ Soldier hoodedArcher(Detail detail) {
     outfit.torso = leather(kTan);
     outfit.sleeves = cloth(kWhite * 0.8f);
     outfit.onChest.add(mantle(felt(kBlue), felt(kSky))).add(quiver(leather(kBrown)));
-    outfit.bow = {wood(rgb(0xc89858)), 0.62f};
+    outfit.bow = {wood(rgb(0xe8b870)), 0.62f};
     return {outfit, bowDrill()};
 }
 
@@ -75,7 +75,7 @@ Soldier longbowman(Detail detail) {
     outfit.onChest.add(baldric(leather(kBrown))).add(quiver(leather(kNavy)));
     outfit.onShoulder = capSleeve(cloth(kBlue), steel());
     outfit.onKnee = kneeCop(steel());
-    outfit.bow = {wood(rgb(0xd8ac68)), 0.86f};
+    outfit.bow = {wood(rgb(0xf0c880)), 0.86f};
     return {outfit, bowDrill()};
 }
 

@@ -3,6 +3,7 @@
 #include "bake/art/figures/models/drapery.h"
 #include "bake/art/figures/models/weapons.h"
 #include "bake/art/studio/clay.h"
+#include "bake/art/studio/noise.h"
 
 namespace sancak::art {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr float kThigh = 0.43f, kShin = 0.41f;
 constexpr float kUpperArm = 0.29f, kForearm = 0.33f;  // the forearm reaches to the grip
 constexpr float kWaist = 0.1f;                        // above the hips
-constexpr Vec3 kShoulder{0.235f, 0, 0.385f};
+constexpr Vec3 kShoulder{0.222f, 0, 0.372f};
 constexpr Vec3 kNeck{0, 0.005f, 0.5f};
 
 // Heads and hands are larger than life, the more so the smaller the picture.
@@ -33,24 +34,23 @@ Mesh boot(Detail detail) {
         .mesh(detail == Detail::Portrait ? 0.007f : 0.026f);
 }
 
-// A limb's clothing: loose rings of wrinkles in a portrait, and a plain shape in battle.
-Mesh sleeve(Vec3 from, Vec3 to, const Outline& radii, Detail detail) {
-    const Transform frame = aimed(from, to - from);
-    const Outline profile = curved(radii, detail == Detail::Portrait ? 14 : 2);
+// A limb's clothing, from a profile of radii and shares of the limb's length. Only a portrait is
+// large enough to show it wrinkle.
+Mesh sleeve(Vec3 from, Vec3 to, const Outline& radii, float fullness, Detail detail) {
+    const bool wrinkled = detail == Detail::Portrait;
     const float span = length(to - from);
-    Outline sized;
-    for (const Vec2 point : profile) sized.push_back({std::max(point.x, 0.0f), point.y * span});
-    Mesh shape = lathe(sized, detail == Detail::Portrait ? 36 : 12);
-    if (detail == Detail::Portrait) {
-        shape = warped(shape, [span](Vec3 p) {
-            const float wrinkle =
-                sine(p.z * 4600 + 170 * sine(p.x * 1700 + p.y * 1300 + p.z * 900));
-            const float swell = 1 + 0.055f * wrinkle * smoothStep(0.1f, 0.8f, p.z / span);
-            return p * Vec3{swell, swell, 1};
+    Outline profile = curved(radii, wrinkled ? 14 : 2);
+    for (Vec2& point : profile) point = {std::max(point.x, 0.0f) * fullness, point.y * span};
+    Mesh shape = lathe(profile, wrinkled ? 36 : 12);
+    if (wrinkled) {
+        shape = warped(shape, [span](Vec3 point) {
+            const float wrinkle = noise(point * Vec3{13, 13, 42} + kUp * (point.x * 22)) - 0.5f;
+            const float swell = 1 + 0.2f * wrinkle * smoothStep(0, 0.7f, point.z / span);
+            return point * Vec3{swell, swell, 1};
         });
     }
     Mesh mesh;
-    mesh.append(shape, frame);
+    mesh.append(shape, aimed(from, to - from));
     return mesh;
 }
 
@@ -78,16 +78,17 @@ struct Figure::Skeleton {
     Transform chest;
     Transform head;
 
-    explicit Skeleton(const Pose& pose)
+    Skeleton(const Pose& pose, float breadth)
         : shoulders(at(pose.hips) * turnZ(pose.swivel)),
           pelvis(at(pose.hips) * turnZ(pose.twist * 0.4f + pose.swivel * 0.25f)),
-          chest(shoulders * at(0, 0, kWaist) * turnX(-pose.lean) * turnZ(pose.twist)),
+          chest(shoulders * at(0, 0, kWaist) * turnX(-pose.lean) * turnZ(pose.twist) *
+                scaled(breadth, breadth, 1)),
           head(at(chest(kNeck)) * turnZ(pose.swivel + pose.look) *
                turnX(-pose.nod - pose.lean * 0.35f)) {}
 
-    Joints leg(float side, const Foot& foot) const {
+    Joints leg(float side, const Foot& foot, float size) const {
         const Vec3 kneeCap = turnZ(foot.splay).y + kRight * (side * std::abs(foot.ankle.x));
-        return reach(pelvis({side * 0.1f, 0, 0}), foot.ankle, kThigh, kShin, kneeCap);
+        return reach(pelvis({side * 0.1f, 0, 0}), foot.ankle, kThigh * size, kShin * size, kneeCap);
     }
 
     Joints arm(float side, Vec3 hand) const {
@@ -105,36 +106,40 @@ Figure::Figure(Outfit outfit) : outfit_(std::move(outfit)) {
               scaled(size) * at(0, 0.018f, 0.118f));
     chest_.add(trunk(-0.06f, 0.515f, 0), outfit_.torso).add(outfit_.onChest);
     hand_.add(fist(outfit_.detail), outfit_.gloves.value_or(skin(outfit_.face.complexion)),
-              scaled(size * 0.88f));
+              scaled(size * 0.84f));
     foot_.add(boot(outfit_.detail), outfit_.boots);
 }
 
 void Figure::addLeg(Model& model, const Joints& leg, const Foot& foot) const {
-    const float full = outfit_.bagginess;
+    static const Outline thigh{{0, -0.2f}, {0.092f, 0}, {0.1f, 0.55f}, {0.08f, 1}, {0, 1.17f}};
+    static const Outline bootLeg{
+        {0.066f, 0}, {0.083f, 0.02f}, {0.074f, 0.4f}, {0.056f, 0.85f}, {0.055f, 1}};
     const Vec3 bootTop = mix(leg.middle, leg.end, 0.28f);
-    model.add(sleeve(leg.root, leg.middle,
-                     {{0, -0.2f}, {0.105f, 0}, {0.1f * full, 0.55f}, {0.08f * full, 1}, {0, 1.17f}},
-                     outfit_.detail),
+    model.add(sleeve(leg.root, leg.middle, thigh, outfit_.bagginess, outfit_.detail),
               outfit_.trousers);
-    model.add(limb(leg.middle, bootTop, 0.079f * full, 0.066f), outfit_.trousers);
-    model.add(tube({{bootTop, 0.083f}, {mix(bootTop, leg.end, 0.35f), 0.075f}, {leg.end, 0.055f}}),
-              outfit_.boots);
+    model.add(limb(leg.middle, bootTop, 0.079f * outfit_.bagginess, 0.066f), outfit_.trousers);
+    model.add(sleeve(bootTop, leg.end, bootLeg, 1, outfit_.detail), outfit_.boots);
     model.add(foot_, at(leg.end) * turnZ(foot.splay) * turnX(-foot.heel));
     model.add(outfit_.onKnee, aimed(leg.middle, leg.root - leg.end, turnZ(foot.splay).y));
 }
 
 void Figure::addArm(Model& model, const Joints& arm, const Transform& grip, const Transform& chest,
                     float side) const {
+    static const Outline upperArm{
+        {0, -0.26f}, {0.062f, -0.14f}, {0.08f, 0.25f}, {0.069f, 0.95f}, {0, 1.22f}};
+    static const Outline forearm{
+        {0, -0.24f}, {0.064f, 0}, {0.064f, 0.35f}, {0.048f, 0.97f}, {0.03f, 1}};
     const Vec3 wrist = mix(arm.middle, arm.end, 0.8f);
-    const Transform mirror = scaled(side, 1, 1);
-    model.add(sleeve(arm.root, arm.middle,
-                     {{0, -0.3f}, {0.072f, -0.16f}, {0.087f, 0.2f}, {0.072f, 0.95f}, {0, 1.22f}},
-                     outfit_.detail),
+    const Transform mirror = scaled(side, 1, 1) * scaled(outfit_.breadth);
+    model.add(sleeve(arm.root, arm.middle, upperArm, outfit_.breadth, outfit_.detail),
               outfit_.sleeves);
-    model.add(limb(arm.middle, wrist, 0.066f, 0.047f), outfit_.forearms);
+    model.add(sleeve(arm.middle, wrist, forearm, outfit_.breadth, outfit_.detail),
+              outfit_.forearms);
+    if (outfit_.cuffs)
+        model.add(rod(mix(arm.middle, wrist, 0.8f), wrist, 0.06f, 0.055f), *outfit_.cuffs);
     model.add(hand_, grip * mirror);
     model.add(outfit_.onShoulder,
-              aimed(arm.root, unit(arm.root - arm.middle) + chest.z * 0.8f, chest.y) * mirror);
+              aimed(arm.root, unit(arm.root - arm.middle) + chest.z * 0.3f, chest.y) * mirror);
 }
 
 void Figure::addArms(Model& model, const Pose& pose, const Skeleton& skeleton) const {
@@ -161,11 +166,12 @@ void Figure::addArms(Model& model, const Pose& pose, const Skeleton& skeleton) c
 }
 
 Model Figure::posed(const Pose& pose) const {
-    const Skeleton skeleton(pose);
-    const Joints leftLeg = skeleton.leg(-1, pose.leftFoot),
-                 rightLeg = skeleton.leg(1, pose.rightFoot);
+    const Skeleton skeleton(pose, outfit_.breadth);
+    const Joints leftLeg = skeleton.leg(-1, pose.leftFoot, outfit_.legLength);
+    const Joints rightLeg = skeleton.leg(1, pose.rightFoot, outfit_.legLength);
     Model model;
     model.add(head_, skeleton.head).add(chest_, skeleton.chest);
+    model.add(outfit_.onHips, skeleton.pelvis * at(0, 0, kWaist));
     addLeg(model, leftLeg, pose.leftFoot);
     addLeg(model, rightLeg, pose.rightFoot);
     addArms(model, pose, skeleton);

@@ -25,11 +25,14 @@ struct Bow {
 
 struct Outfit {
     Detail detail = Detail::Battle;
+    float breadth = 1;  // of the shoulders and arms
+    float legLength = 1;
     Face face;
     Model headgear;
     Material torso;
     Material sleeves;
     Material forearms;
+    std::optional<Material> cuffs;
     std::optional<Material> gloves;
     Material trousers;
     Material boots;
@@ -37,6 +40,7 @@ struct Outfit {
     std::vector<Drape> skirts;  // the innermost first
     std::optional<Drape> cloak;
     Model onChest;     // its origin is the waist
+    Model onHips;      // from the same origin, but it does not lean with him
     Model onShoulder;  // the right one: z runs up the arm and x outwards
     Model onKnee;
     Model weapon;  // its origin is the grip, its point towards z and its edge towards y

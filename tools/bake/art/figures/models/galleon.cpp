@@ -204,8 +204,9 @@ Model galleon() {
         .add(block(1.4f, 1.3f, 0.2f), scales(dye::kBrown, 0.3f), at(0, 2, kMainDeck))
         .add(keg(0.9f), at(1.2f, -1.2f, kMainDeck))
         .add(keg(0.9f), at(-1.3f, -0.9f, kMainDeck))
-        .add(tube({{{0, 7, 1.2f}, 0.35f}, {{0, 8.1f, 1.8f}, 0.25f}, {{0, 8.7f, 2.5f}, 0.12f}}),
-             gold())
+        .add(tube({{{0, 7, 1.2f}, 0.35f}, {{0, 8.1f, 1.8f}, 0.25f}, {{0, 8.7f, 2.5f}, 0.12f}}, kUp),
+             darkOak())
+        .add(sphere({0, 8.7f, 2.6f}, 0.24f), gold())
         .add(rigging())
         .add(foam());
 }

@@ -1,6 +1,7 @@
 #include "bake/art/figures/models/gear.h"
 
 #include "bake/art/figures/models/palette.h"
+#include "bake/art/studio/noise.h"
 
 namespace sancak::art {
 namespace {
@@ -113,15 +114,23 @@ Model mantle(const Material& material, const Material& border) {
         .add(sheet([&](float u, float v) { return surface(u, 0.86f + v * 0.14f); }, 48, 1), border);
 }
 
-Model furCollar(Colour pelt) {
-    return Model()
-        .add(tube({{{0, -0.115f, 0.5f}, 0.055f},
-                   {{0.135f, -0.04f, 0.5f}, 0.065f},
-                   {{0.15f, 0.1f, 0.43f}, 0.058f},
-                   {onTrunk(32, 0.26f, 0.015f), 0.042f},
-                   {onTrunk(30, 0.04f, 0.02f), 0.028f}}),
-             fur(pelt, 0.012f))
-        .paired();
+Model furCollar(const Material& pelt, float bottom) {
+    const Mesh roll = tube({{{-0.02f, -0.115f, 0.5f}, 0.055f},
+                            {{0.135f, -0.04f, 0.49f}, 0.062f},
+                            {{0.145f, 0.085f, 0.43f}, 0.054f},
+                            {onTrunk(36, mix(0.43f, bottom, 0.5f), 0.012f), 0.042f},
+                            {onTrunk(30, bottom, 0.018f), 0.024f}});
+    // Tufts break the roll's smooth outline.
+    Model half;
+    Dice dice(11);
+    for (const Vertex& root : roll.vertices) {
+        for (int tuft = 0; tuft < 4; ++tuft) {
+            const Vec3 start = root.point + dice.direction() * 0.014f - root.normal * 0.01f;
+            half.add(limb(start, start + root.normal * 0.013f - kUp * 0.022f, 0.008f, 0.001f),
+                     pelt);
+        }
+    }
+    return half.add(roll, pelt).paired();
 }
 
 Model quiver(const Material& material) {
@@ -139,10 +148,10 @@ Model quiver(const Material& material) {
 }
 
 Model scabbard(const Material& material, float curve) {
-    const Vec3 mouth{-0.25f, 0.08f, -0.03f}, tip{-0.36f, -0.42f - curve, -0.6f + curve};
+    const Vec3 mouth{-0.25f, 0.08f, -0.03f}, tip{-0.38f, -0.26f - curve, -0.7f + curve};
     return Model()
         .add(tube({{mouth, 0.034f, 0.5f},
-                   {{-0.31f, -0.16f, -0.34f}, 0.034f, 0.5f},
+                   {{-0.33f, -0.07f, -0.36f}, 0.034f, 0.5f},
                    {tip, 0.022f, 0.5f}},
                   kUp),
              material)
@@ -162,11 +171,11 @@ Model pauldron(const Material& plates, const Material& edging) {
 
 Model capSleeve(const Material& material, const Material& border) {
     return Model()
-        .add(lathe(curved({{0.118f, -0.15f}, {0.106f, -0.02f}, {0.075f, 0.07f}, {0, 0.098f}}, 3),
+        .add(lathe(curved({{0.102f, -0.16f}, {0.092f, -0.03f}, {0.066f, 0.052f}, {0, 0.082f}}, 3),
                    18),
              material)
-        .add(ring(0.116f, 0.016f, -0.15f), border)
-        .placed(turnY(-10));
+        .add(ring(0.1f, 0.015f, -0.16f), border)
+        .placed(turnY(-4));
 }
 
 Model kneeCop(const Material& plate) {

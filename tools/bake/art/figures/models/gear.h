@@ -1,5 +1,5 @@
 // What is worn over the clothes: belts, armour, collars and quivers. All of it rides on the chest,
-// but for the pieces named after the shoulder and the knee.
+// but for the scabbard and the pieces for the shoulder and the knee.
 #pragma once
 
 #include "bake/art/figures/models/figure.h"
@@ -20,8 +20,8 @@ Model cuirass(const Material& plates, const Material& edging);
 Model mirrorPlates(const Material& plate, const Material& edging);
 // A short cape that just covers the shoulders.
 Model mantle(const Material& material, const Material& border);
-// Round the neck and down to the waist.
-Model furCollar(Colour pelt);
+// Round the neck and down the breast, to `bottom` above the waist.
+Model furCollar(const Material& pelt, float bottom);
 Model quiver(const Material& material);
 Model scabbard(const Material& material, float curve);
 

@@ -59,8 +59,8 @@ Material complexion(const Face& face) {
 
 Model eye(const Face& face) {
     const Material eyeball{[iris = face.eyes](const Spot& spot) {
-        const float offset = length(Vec2{spot.point.x - kEye.x + 0.001f, spot.point.z - 0.001f});
-        const Colour colour = offset < 0.0028f ? Colour{} : offset < 0.0064f ? iris : rgb(0xd8ccc0);
+        const float offset = length(Vec2{spot.point.x - kEye.x - 0.0008f, spot.point.z - 0.0012f});
+        const Colour colour = offset < 0.0028f ? Colour{} : offset < 0.007f ? iris : rgb(0xc4b4a8);
         return Finish{.colour = colour, .gloss = 0.8f, .glow = 0.2f};
     }};
     const auto lid = [](float arch, float forward, float radius) {
@@ -70,8 +70,8 @@ Model eye(const Face& face) {
     };
     return Model()
         .add(ellipsoid(kEye, {0.015f, 0.008f, 0.008f}), eyeball)
-        .add(lid(0.0075f, 0.005f, 0.0032f), skin(face.complexion * 0.7f))
-        .add(lid(0.005f, 0.0075f, 0.0013f), matt(rgb(0x1c120c)))
+        .add(lid(0.0068f, 0.0055f, 0.0034f), skin(face.complexion * 0.7f))
+        .add(lid(0.0042f, 0.0078f, 0.0015f), matt(rgb(0x1c120c)))
         .add(lid(-0.0068f, 0.005f, 0.0024f), skin(face.complexion * 0.8f));
 }
 

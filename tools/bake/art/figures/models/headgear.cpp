@@ -1,6 +1,7 @@
 #include "bake/art/figures/models/headgear.h"
 
 #include "bake/art/figures/models/palette.h"
+#include "bake/art/studio/noise.h"
 
 namespace sancak::art {
 namespace {
@@ -34,15 +35,19 @@ Model jewel(Vec3 place, float radius, Colour colour) {
 }  // namespace
 
 Model plume(Vec3 root, float height, Colour colour) {
+    constexpr int kFeathers = 14;
     Model model = jewel(root, 0.012f, dye::kRed);
-    for (const float spread : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-        const auto point = [&](float x, float y, float z) {
-            return root + Vec3{x * spread, y, z * (1 - 0.2f * spread * spread)} * height;
+    for (int feather = 0; feather < kFeathers; ++feather) {
+        const Vec3 spread =
+            around(137.5f * static_cast<float>(feather), std::sqrt(chance(feather)));
+        const float reach = height * (0.8f + 0.3f * chance(feather, 1));
+        const auto point = [&](float out, float back, float z) {
+            return root + (spread * out + Vec3{0, -back, z}) * reach;
         };
-        model.add(tube({{root, 0.004f},
-                        {point(0.07f, -0.03f, 0.5f), height * 0.065f},
-                        {point(0.17f, -0.2f, 0.92f), height * 0.09f},
-                        {point(0.24f, -0.5f, 0.98f), 0.003f}}),
+        model.add(tube({{root, 0.003f},
+                        {point(0.08f, 0.03f, 0.5f), height * 0.045f},
+                        {point(0.22f, 0.18f, 0.9f), height * 0.065f},
+                        {point(0.38f, 0.42f, 1), 0.001f}}),
                   fur(colour, 0.005f));
     }
     return model;
@@ -98,13 +103,20 @@ Model tallCap(Colour colour) {
 
 Model furCap(Colour crown, Colour pelt) {
     return Model()
-        .add(ring(0.098f, 0.034f), fur(pelt, 0.012f), kWorn * at(0, 0, 0.07f) * scaled(1, 1, 1.15f))
-        .add(tube({{{0, -0.012f, 0.07f}, 0.094f},
-                   {{0, -0.025f, 0.15f}, 0.07f},
-                   {{0, -0.05f, 0.215f}, 0.032f},
-                   {{0, -0.085f, 0.25f}, 0.006f}}),
-             felt(crown))
-        .add(sphere({0, -0.085f, 0.25f}, 0.016f), gold());
+        .add(dome({{0.098f, 0.03f},
+                   {0.122f, 0.042f},
+                   {0.132f, 0.085f},
+                   {0.12f, 0.112f},
+                   {0.09f, 0.105f}}),
+             fur(pelt, 0.012f))
+        .add(dome({{0.104f, 0.09f}, {0.094f, 0.14f}, {0.055f, 0.182f}, {0, 0.198f}}),
+             striped(felt(crown), felt(crown * 0.7f), 0.027f))
+        .add(rod({0, 0, 0.19f}, {0, 0, 0.24f}, 0.018f, 0.003f), gold())
+        .add(tube({{{0, -0.115f, 0.07f}, 0.025f},
+                   {{0, -0.16f, -0.02f}, 0.036f},
+                   {{0, -0.17f, -0.15f}, 0.01f}}),
+             fur(pelt, 0.012f))
+        .placed(kWorn);
 }
 
 Model headscarf(Colour veil, Colour cap) {

@@ -100,13 +100,13 @@ Model cheek(const Tack& tack) {
 Vec3 overBack(float across, float y, float length, float ease) {
     const float arch = 90 * std::clamp(across * 2, -1.0f, 1.0f);
     const float drop = std::max(std::abs(across) * 2 - 1, 0.0f);
-    const float width = 0.305f + ease + drop * (0.03f + 0.018f * sine(y * 1900));
+    const float width = 0.32f + ease + drop * (0.03f + 0.018f * sine(y * 1900));
     return {sine(arch) * width, y, 1.14f + cosine(arch) * (0.295f + ease) - drop * length};
 }
 
 Model saddle(const Drape& cloth, const Material& straps, Detail detail) {
     const auto flank = [&](float u, float v) {
-        return overBack(v, mix(-0.42f, 0.34f, u), cloth.length, 0.028f);
+        return overBack(v, mix(-0.42f, 0.34f, u), cloth.length, 0.05f);
     };
     Model half = panel(flank, cloth, {0.76f, 0.45f + cloth.length}, detail);
     half.add(cord({{0.26f, 0.3f, 1.3f},
@@ -130,17 +130,17 @@ Model saddle(const Drape& cloth, const Material& straps, Detail detail) {
 
 // From the saddle round the hindquarters, and from the saddle round the breast.
 Model trapper(const Drape& cloth, Detail detail) {
-    const auto end = [&](float middle, float reach, float top) {
+    const auto end = [&](float middle, float reach) {
         const auto surface = [&](float u, float v) {
             const float turn = 90 * saturate(u * 1.7f - 0.7f);
-            const Vec3 side = overBack(v, u * 1.5f, cloth.length, 0.014f);
+            const Vec3 side = overBack(v, u * 1.5f, cloth.length, 0.026f);
             const float y =
                 middle * saturate(u * 2.4f) + std::copysign(side.x, middle) * reach * sine(turn);
-            return Vec3{side.x * cosine(turn), y, side.z + top * saturate(side.z - 1.14f)};
+            return Vec3{side.x * cosine(turn), y, side.z};
         };
         return panel(surface, cloth, {1.1f, 0.45f + cloth.length}, detail);
     };
-    return end(-0.6f, 1.05f, 0.06f).add(end(0.52f, 0.95f, 0.06f)).paired();
+    return end(-0.62f, 1.05f).add(end(0.52f, 0.95f)).paired();
 }
 
 Model tail(const Pace& pace, Colour colour) {

@@ -33,7 +33,8 @@ Soldier alperen(Detail detail) {
     outfit.face.beard = 0.02f;
     outfit.headgear = turban(kWhite, kRed, 1);
     outfit.forearms = cloth(kWhite);
-    outfit.onChest = sash(cloth(kGreen)).add(frogging(gold())).add(scabbard(leather(kSoot), 0.12f));
+    outfit.onChest = sash(cloth(kGreen)).add(frogging(gold()));
+    outfit.onHips = scabbard(leather(kSoot), 0.12f);
     outfit.onShoulder = capSleeve(cloth(kRed), cloth(kSaffron));
     outfit.weapon = sabre();
     outfit.shield = roundShield(withRays(matt(kRed), matt(kSaffron), 8), steel(), 0.27f);
@@ -46,20 +47,23 @@ Soldier janissary(Detail detail) {
     outfit.headgear = janissaryCap();
     outfit.sleeves = outfit.forearms = cloth(kGreen);
     outfit.skirts = {{cloth(kGreen), cloth(kGreen), 0.52f, 2}, {cloth(kRed), gold(), 0.72f, 42}};
-    outfit.onChest = sash(cloth(kWhite)).add(frogging(gold())).add(scabbard(leather(kSoot), 0.12f));
+    outfit.onChest = sash(cloth(kWhite)).add(frogging(gold()));
+    outfit.onHips = scabbard(leather(kSoot), 0.12f);
     outfit.onShoulder = capSleeve(cloth(kRed), gold());
     outfit.weapon = halberd();
     return {outfit, halberdDrill()};
 }
 
 Soldier tatarArcher(Detail detail) {
-    const Colour fox = rgb(0xb0793e);
-    Outfit outfit = kaftan(detail, cloth(kRed), fur(fox), 0.5f, kBrown, kTan);
-    outfit.headgear = furCap(kRed, fox);
+    const Colour fox = rgb(0xd8a058);
+    Outfit outfit = kaftan(detail, cloth(kRed * 1.25f), fur(fox), 0.5f, kGreen, kTan);
+    outfit.headgear = furCap(kRed * 1.25f, fox);
+    outfit.sleeves = cloth(kWhite);
     outfit.forearms = leather(kTan);
-    outfit.onChest =
-        waistcoat(cloth(kGreen), fur(kWhite)).add(sash(cloth(kSaffron))).add(quiver(leather(kTan)));
-    outfit.bow = {wood(rgb(0xd09a48)), 0.56f, 0.08f};
+    outfit.onChest = waistcoat(cloth(kRed * 1.25f), fur(fox))
+                         .add(sash(cloth(kSaffron)))
+                         .add(quiver(leather(kTan)));
+    outfit.bow = {wood(rgb(0xf0c060)), 0.56f, 0.08f};
     return {outfit, bowDrill()};
 }
 
@@ -77,11 +81,12 @@ Soldier tozkoparan(Detail detail) {
 
 Soldier tarkan(Detail detail) {
     Outfit outfit = kaftan(detail, cloth(kRed), cloth(kSaffron), 0.42f, kWhite, kBrown);
-    outfit.headgear = furCap(kRed, kWhite * 0.8f);
+    outfit.headgear = furCap(kRed, kBrown * 0.6f).add(plume({0, 0.125f, 0.11f}, 0.19f, kWhite));
     outfit.forearms = leather(kTan);
-    outfit.onChest = sash(cloth(kGreen)).add(furCollar(rgb(0xb8a080)));
+    outfit.onChest = sash(cloth(kWhite)).add(cuirass(scales(rgb(0xc89040), 0.08f), leather()));
+    outfit.onShoulder = capSleeve(cloth(kRed), cloth(kSaffron));
     outfit.weapon = sabre(1.15f);
-    outfit.shield = roundShield(withRays(matt(kGreen), matt(kWhite), 6), brass(), 0.26f);
+    outfit.shield = roundShield(withCrescent(matt(kRed), matt(kWhite), 0.2f), brass(), 0.26f);
     return {outfit,
             mountedSabreDrill(90),
             {.coat = rgb(0x94542a),
@@ -114,6 +119,7 @@ Soldier sipahi(Detail detail) {
 Soldier villageWoman(Detail detail) {
     Outfit outfit = kaftan(detail, cloth(kWhite), cloth(kRed), 0.8f, kCrimson, kTan);
     outfit.face = {.complexion = rgb(0xe8b690), .nose = 0.7f, .jaw = 0.8f};
+    outfit.breadth = 0.84f;
     outfit.headgear = headscarf(kWhite, kRed);
     outfit.skirts = {
         {cloth(kRed), cloth(kSaffron), 0.86f, 0},
@@ -124,15 +130,15 @@ Soldier villageWoman(Detail detail) {
 }
 
 Soldier reis(Detail detail) {
-    Outfit outfit = kaftan(detail, brocade(kRed, kSaffron, 0.16f), gold(), 0.66f, kWhite, kSaffron);
+    Outfit outfit =
+        kaftan(detail, brocade(kGreen, kSaffron, 0.16f), gold(), 0.62f, kWhite, kSaffron);
     outfit.face.beard = 0.05f;
-    outfit.headgear = turban(kWhite, kRed, 1.15f).add(plume({0, 0.125f, 0.12f}, 0.2f, kGreen));
+    outfit.headgear = turban(kWhite, kRed, 1.15f).add(plume({0, 0.125f, 0.12f}, 0.17f, kRed));
     outfit.torso = mail();
     outfit.forearms = gold();
-    outfit.cloak = {silk(kGreen), gold(), 0.95f};
-    outfit.onChest = sash(silk(kWhite))
-                         .add(mirrorPlates(gold(), gold()))
-                         .add(scabbard(leather(kCrimson), 0.12f));
+    outfit.cloak = {silk(kRed), gold(), 0.9f};
+    outfit.onChest = sash(silk(kWhite)).add(mirrorPlates(gold(), gold()));
+    outfit.onHips = scabbard(leather(kCrimson), 0.12f);
     outfit.onShoulder = pauldron(gold(), gold());
     outfit.weapon = sabre(0.9f);
     outfit.shield = roundShield(withRays(glaze(kCrimson), gold(), 10), gold(), 0.28f);

@@ -74,7 +74,7 @@ constexpr Vec3 kTrunnion{0, 0.35f, kCannonMuzzle.z};
 // Its origin is between the trunnions.
 Model gunBarrel() {
     const float muzzle = kCannonMuzzle.y - kTrunnion.y;
-    const Material bronze = metal(rgb(0xc08c40), 0.7f);
+    const Material bronze = metal(rgb(0x94682e), 0.7f);
     Model barrel;
     barrel
         .add(lathe({{0, -1.12f},
@@ -98,7 +98,7 @@ Model gunBarrel() {
                             {0.245f, 0.4f},
                             {0.235f, 0.74f},
                             {0.22f, muzzle - 0.3f}}) {
-        barrel.add(ring(band.x, 0.028f, band.y), gold());
+        barrel.add(ring(band.x, 0.028f, band.y), brass());
     }
     for (const float x : {-0.09f, 0.09f})
         barrel.add(cord({{x, -0.24f, 0}, {x, -0.36f, 0.13f}, {x, -0.22f, 0.28f}}, 0.026f), gold());

@@ -41,10 +41,11 @@ Model tilt(float height) {
                     kRail + height * std::pow(std::max(sine(180 * u), 0.0f), 0.75f) * taut};
     };
     const auto isBand = [](const Spot& spot) {
-        return std::abs(fraction(spot.uv.y / 0.66f + 0.5f) - 0.5f) < 0.13f;
+        return std::abs(fraction(spot.uv.y / 0.66f + 0.5f) - 0.5f) < 0.24f;
     };
-    return Model().add(sheet(canvas, 20, 24),
-                       either(isBand, cloth(rgb(0xa85a24)), cloth(rgb(0xe8dcbc))));
+    return Model().add(
+        sheet(canvas, 20, 24),
+        either(isBand, brocade(rgb(0x8a3c1c), dye::kSaffron, 0.22f), cloth(rgb(0xd8c498))));
 }
 
 Model sack() {
@@ -90,7 +91,7 @@ Model wagon(float turn) {
                               .mane = dye::kBrown,
                               .stockings = dye::kBrown,
                               .straps = leather(dye::kSoot)});
-    // The first frame is also the one in which the wagon waits, so all four hooves are down in it.
+    // The wagon waits in the first frame, in which all four hooves are down.
     Model model = horse.posed(trotting(turn)).placed(at(kHorsePlace) * scaled(0.92f));
     const Model wheel = spokedWheel(kWheel, 0.11f, turn);
     Model wheels;

@@ -5,9 +5,12 @@
 namespace sancak::art {
 namespace {
 
-// Brighter than armour, so that a blade shows against whatever it passes.
-Material blade() {
-    return plain({.colour = rgb(0xdde3ea), .gloss = 0.8f, .metal = 0.7f, .glow = 0.14f});
+// A stout blade is also brighter than armour, so that it shows against whatever it passes.
+Material blade(float stoutness = 1) {
+    return plain({.colour = rgb(0xd4dbe4),
+                  .gloss = 0.8f,
+                  .metal = 0.95f,
+                  .glow = 0.3f * smoothStep(0.5f, 1, stoutness)});
 }
 
 Model hilt(float guardReach, const Material& fittings) {
@@ -50,20 +53,20 @@ Model boardShield(const std::function<float(float)>& halfWidth, float top, float
 }  // namespace
 
 Model sabre(float stoutness) {
-    const float width = 0.034f * stoutness;
+    const float width = 0.04f * stoutness;
     return hilt(0.085f, gold())
         .add(tube({{{0, 0, 0.08f}, width * 0.85f, 0.45f},
                    {{0, 0.005f, 0.38f}, width * 0.9f, 0.45f},
                    {{0, -0.05f, 0.66f}, width * 1.25f, 0.35f},
                    {{0, -0.18f, 0.9f}, 0.003f, 0.4f}},
                   kAway),
-             blade());
+             blade(stoutness));
 }
 
 Model longsword(float stoutness) {
-    const float width = 0.042f * stoutness;
+    const float width = 0.05f * stoutness;
     return hilt(0.125f, brass())
-        .add(lathe({{width, 0.08f}, {width * 0.8f, 0.8f}, {0, 0.95f}}, 4), blade(),
+        .add(lathe({{width, 0.08f}, {width * 0.8f, 0.8f}, {0, 0.95f}}, 4), blade(stoutness),
              scaled(0.45f, 1, 1) * turnZ(45));
 }
 
@@ -80,7 +83,7 @@ Model halberd() {
                                     3);
     return spearhead(1.16f, 0.3f)
         .add(rod({0, 0, -0.85f}, {0, 0, 1.16f}, 0.024f), wood(dye::kBrown))
-        .add(plate(crescent, 0.03f), blade(), at(0, 0, 1) * turnZ(90))
+        .add(plate(crescent, 0.035f), blade(), at(0, 0, 1) * turnZ(90) * scaled(1.15f))
         .add(rod({0, 0, 1}, {0, -0.17f, 0.97f}, 0.035f, 0.003f), blade())
         .add(rod({0, 0, 0.72f}, {0, 0, 0.86f}, 0.055f, 0.028f), fur(dye::kRed, 0.01f));
 }
@@ -117,10 +120,10 @@ Model strungBow(const Bow& bow, const Transform& grip, std::optional<Vec3> nock)
     Model model;
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 tip{0, side * reach, bow.recurve - back};
-        model.add(tube({{{}, 0.027f},
-                        {{0, side * reach * 0.36f, bow.recurve * 0.5f - back * 0.16f}, 0.027f},
-                        {{0, side * reach * 0.76f, -back * 0.62f - bow.recurve * 0.4f}, 0.021f},
-                        {tip, 0.014f}}),
+        model.add(tube({{{}, 0.03f},
+                        {{0, side * reach * 0.36f, bow.recurve * 0.5f - back * 0.16f}, 0.033f},
+                        {{0, side * reach * 0.76f, -back * 0.62f - bow.recurve * 0.4f}, 0.026f},
+                        {tip, 0.018f}}),
                   bow.material, grip);
         model.add(rod(grip(tip), nock.value_or(grip({0, 0, tip.z})), 0.005f), string);
     }
