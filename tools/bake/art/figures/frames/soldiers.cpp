@@ -92,8 +92,11 @@ struct Sitter {
     Lighting lighting = kDaylight;
 };
 
-Sitter sitter(Soldier soldier, float pixels, float stature) {
-    return {std::make_shared<const Soldier>(std::move(soldier)), pixels, stature};
+// A class that the game tints dark is given more `light`, so that it does not sink into the grass.
+Sitter sitter(Soldier soldier, float pixels, float stature, float light = 1) {
+    Sitter result{std::make_shared<const Soldier>(std::move(soldier)), pixels, stature};
+    result.lighting.exposure *= light;
+    return result;
 }
 
 void addTake(bake::Bakery& bakery, std::string name, const Sitter& sitter, Moment moment,
@@ -146,24 +149,24 @@ std::vector<EightWayClass> eightWayClasses() {
     return {
         {"tarkan/", sitter(tarkan(), 110 / 1.6f, 2.35f), 200, level(0.35f), rider(460, 492)},
         {"sipahi/", sitter(sipahi(), 120 / 1.6f, 2.5f), 200, level(0.35f), rider(460, 489)},
-        {"bizat/", sitter(cataphract(), 100 / 1.6f, 2.2f), 200, level(0.35f), rider(462, 495)},
-        {"crusade/", sitter(knight(), 96 / 1.5f, 1.86f), 160, knightFootLine, swordsman},
-        {"bizar/", sitter(footman(), 96 / 1.5f, 1.96f), 160, level(0.42f), swordsman},
-        {"crusar/", sitter(longbowman(), 85 / 1.5f, 1.76f), 160, level(0.42f), archer},
-        {"capular/", sitter(hoodedArcher(), 85 / 1.5f, 1.8f), 160, level(0.42f), archer},
+        {"bizat/", sitter(cataphract(), 100 / 1.6f, 2.2f, 1.4f), 200, level(0.35f), rider(462, 495)},
+        {"crusade/", sitter(knight(), 96 / 1.5f, 1.86f, 1.1f), 160, knightFootLine, swordsman},
+        {"bizar/", sitter(footman(), 96 / 1.5f, 1.96f, 1.35f), 160, level(0.42f), swordsman},
+        {"crusar/", sitter(longbowman(), 85 / 1.5f, 1.76f, 1.15f), 160, level(0.42f), archer},
+        {"capular/", sitter(hoodedArcher(), 85 / 1.5f, 1.8f, 1.2f), 160, level(0.42f), archer},
         {"woman/", sitter(villageWoman(), 80 / 1.1f, 1.78f), 200, level(0.42f),
          cycle(counting(12, 42, 3)) + attack(counting(54, 94, 4), 54, 82, 90) +
              death(counting(112, 140, 4))},
-        {"alperen/", sitter(alperen(), 96 / 1.6f, 1.96f), 200, alperenFootLine,
+        {"alperen/", sitter(alperen(), 96 / 1.6f, 1.96f, 1.4f), 200, alperenFootLine,
          cycle(counting(417, 434, 1, {426, 427})) + rest({409, 373}) +
              attack(counting(379, 406, 3), 377, 400, 409) + death(counting(441, 477, 4))},
         {"yeniceri/", sitter(janissary(), 105 / 1.35f, 2.08f), 200, level(0.33f),
          cycle(counting(368, 386)) + rest({329, 330, 331}) +
              attack(counting(284, 323, 3), 283, 311, 326) + death(counting(332, 364, 4))},
-        {"serdengectiarcher/", sitter(tozkoparan(), 103 / 1.34f, 2.1f), 200, level(0.33f),
+        {"serdengectiarcher/", sitter(tozkoparan(), 103 / 1.34f, 2.1f, 1.1f), 200, level(0.33f),
          cycle(counting(368, 386)) + attack(counting(390, 466, 4), 390, 454, 466) +
              death(counting(332, 356, 3))},
-        {"tatararcher/", sitter(tatarArcher(), 102 / 1.55f, 2.1f), 200, level(0.5f),
+        {"tatararcher/", sitter(tatarArcher(), 102 / 1.55f, 2.1f, 1.5f), 200, level(0.5f),
          cycle(counting(2, 19, 1, {10, 11})) + attack(counting(59, 113, 3), 59, 98, 107) +
              death(counting(26, 50, 3))},
     };

@@ -22,7 +22,7 @@ struct WheelFrame {
 constexpr std::array<WheelFrame, 3> kWheelFrames{{{"", 0}, {"1", 1 / 3.0f}, {"2", 2 / 3.0f}}};
 
 void addCatapult(bake::Bakery& bakery) {
-    constexpr float kScale = 39;
+    constexpr float kScale = 38;
     constexpr Vec2 kAnchor{0.5f, 0.55f};
     struct Frame {
         int number;
@@ -64,7 +64,7 @@ void addCatapult(bake::Bakery& bakery) {
     constexpr int kCell = 128;
     for (const Facing sheet : {Facing{"r", 0}, {"ru", 45}, {"u", 90}, {"rd", 315}, {"d", 270}}) {
         addFrame(bakery, "catapult/" + std::string(sheet.prefix) + ".png", [=] {
-            const Model cart = catapult(kFrames.front().state).placed(headed(sheet.heading));
+            const Model cart = catapult({.arm = 0, .loaded = false}).placed(headed(sheet.heading));
             Image image(6 * kCell, kCell);
             image.draw(render(cart, frameCamera(kCell, kCell, kAnchor, kScale), kDaylight),
                        5 * kCell, 0);

@@ -74,31 +74,31 @@ Vec3 stride(float phase, float stance, float halfLength, float lift) {
 // clang-format off
 Drill swordDrill() {
     const Pose guard{.twist = -10, .right = {{0.42f, 0.16f, 0.06f}, {0.3f, 0.9f, -0.28f}}, .left = kShieldGuard};
-    const Pose march{.right = {{0.38f, 0.22f, 0.2f}, {0.2f, 0.42f, 1}},
+    const Pose march{.right = {{0.4f, 0.18f, 0.14f}, {0.22f, 0.42f, 1}},
                      .left = {{-0.34f, 0.17f, 0.17f}, {-0.85f, 0.55f, 0.15f}}};
     return {guard, march, {
         {0, guard},
         {0.16f, {.twist = -18, .right = {{0.48f, 0.18f, 0.26f}, {0.35f, 0.75f, 0.5f}}, .left = kShieldGuard}},
         {0.38f, {.hips = {0.02f, -0.04f, 0.87f}, .lean = 0, .twist = -32,
-                 .right = {{0.5f, 0.02f, 0.55f}, {0.2f, -0.1f, 1}},
+                 .right = {{0.46f, 0.06f, 0.42f}, {0.15f, -0.1f, 1}},
                  .left = {{-0.2f, 0.36f, 0.27f}, {-0.3f, 1, 0.15f}}}},
         {0.68f, {.hips = {0.03f, -0.05f, 0.88f}, .lean = -9, .twist = -48, .leftFoot = kLiftedLeft,
-                 .right = {{0.36f, -0.24f, 0.88f}, {-0.25f, -0.9f, 0.35f}},
+                 .right = {{0.34f, -0.14f, 0.76f}, {-0.35f, -0.9f, 0.15f}},
                  .left = {{-0.14f, 0.42f, 0.34f}, {-0.2f, 1, 0.2f}}}},
-        {0.86f, {.hips = {0, 0.12f, 0.85f}, .lean = 8, .twist = -8, .leftFoot = kLungingLeft,
-                 .right = {{0.32f, 0.26f, 0.98f}, {0.15f, 0.05f, 1}},
+        {0.86f, {.hips = {0, 0.08f, 0.82f}, .lean = 10, .twist = -8, .leftFoot = kLungingLeft,
+                 .right = {{0.3f, 0.3f, 0.68f}, {0.1f, -0.1f, 1}},
                  .left = {{-0.33f, 0.3f, 0.26f}, {-0.6f, 0.8f, 0.15f}}, .wind = 0.2f}},
-        {1, {.hips = {0, 0.22f, 0.78f}, .lean = 22, .twist = 30, .leftFoot = kLungingLeft, .rightFoot = kPushingRight,
-             .right = {{0.1f, 0.8f, 0.4f}, {-0.1f, 1, 0.08f}},
+        {1, {.hips = {0, 0.14f, 0.79f}, .lean = 20, .twist = 30, .leftFoot = kLungingLeft, .rightFoot = kPushingRight,
+             .right = {{0.14f, 0.66f, 0.36f}, {-0.2f, 1, -0.05f}},
              .left = {{-0.44f, 0.08f, 0.2f}, {-1, 0.25f, 0.2f}}, .wind = 0.4f}},
-        {1.3f, {.hips = {0, 0.2f, 0.77f}, .lean = 25, .twist = 40, .leftFoot = kLungingLeft, .rightFoot = kPushingRight,
-                .right = {{-0.04f, 0.58f, 0.06f}, {-0.5f, 0.7f, -0.45f}},
+        {1.3f, {.hips = {0, 0.14f, 0.78f}, .lean = 23, .twist = 40, .leftFoot = kLungingLeft, .rightFoot = kPushingRight,
+                .right = {{0, 0.52f, 0.08f}, {-0.4f, 0.65f, -0.6f}},
                 .left = {{-0.44f, 0.02f, 0.2f}, {-1, 0.1f, 0.2f}}, .wind = 0.25f}},
         {kAttackTime, guard}}};
 }
 
 Drill halberdDrill() {
-    const Pose guard{.twist = -8, .right = {{0.44f, 0.26f, 0.14f}, {0.12f, 0.1f, 1}},
+    const Pose guard{.twist = -8, .right = {{0.5f, 0.12f, 0.14f}, {0.15f, -0.02f, 1}},
                      .left = {{-0.25f, 0.1f, 0.08f}, kAway}};
     const Pose march{.right = {{0.33f, 0.2f, 0.16f}, {0.08f, 0.42f, 1}}};
     return {guard, march, {
@@ -170,20 +170,20 @@ Drill mountedLanceDrill(float bearing) {
 Pose dying(const Pose& guard, float time) {
     const Pose lying{.hips = {0, 0, 0.89f}, .lean = 0, .twist = 6, .nod = 0, .look = 50,
                      .leftFoot = {{-0.3f, 0.02f, 0.1f}, 45, 30}, .rightFoot = {{0.17f, 0, 0.22f}, -40, 35},
-                     .right = {{0.68f, -0.05f, 0.72f}, {0.8f, -0.03f, -0.5f}},
+                     .right = {{0.62f, -0.05f, 0.62f}, {0.25f, -0.03f, -1}},
                      .left = {{-0.66f, -0.04f, 0.2f}, {-0.2f, 1, 0}}, .wind = -0.2f, .fall = 90};
     Pose landing = lying;
     landing.lean = 14;
     landing.look = 15;
     landing.rightFoot.ankle.y = 0.3f;
-    landing.right = {{0.6f, 0.2f, 0.78f}, {0.8f, 0.12f, -0.1f}};
+    landing.right = {{0.58f, 0.2f, 0.62f}, {0.35f, 0.12f, -0.8f}};
     return poseAt({
         {0, guard},
         {0.2f, {.hips = {0, -0.03f, 0.87f}, .lean = -20, .twist = 12, .nod = -28,
-                .right = {{0.55f, 0.1f, 0.6f}, {0.5f, 0.1f, 0.85f}},
+                .right = {{0.52f, 0.16f, 0.36f}, {0.4f, 0.7f, 0.4f}},
                 .left = {{-0.46f, 0.2f, 0.36f}, {-0.8f, 0.5f, 0.3f}}, .fall = 3}},
         {0.5f, {.hips = {0, -0.02f, 0.66f}, .lean = -6, .twist = 16, .nod = -18, .look = 15,
-                .right = {{0.6f, 0.2f, 0.7f}, {0.7f, 0.3f, 0.6f}},
+                .right = {{0.56f, 0.24f, 0.5f}, {0.5f, 0.7f, -0.1f}},
                 .left = {{-0.55f, 0.26f, 0.36f}, {-0.6f, 0.8f, 0.1f}}, .fall = 28}},
         {0.8f, landing},
         {1, lying}}, time);

@@ -101,6 +101,14 @@ Model tallCap(Colour colour) {
         .add(plume({0, 0.098f, 0.09f}, 0.22f, dye::kWhite));
 }
 
+Model kalpak(Colour crown, Colour brim) {
+    return Model()
+        .add(dome({{0.1f, 0.04f}, {0.085f, 0.13f}, {0.045f, 0.22f}, {0, 0.28f}}), felt(crown))
+        .add(dome({{0.098f, 0.032f}, {0.128f, 0.048f}, {0.146f, 0.095f}}), felt(brim))
+        .add(sphere({0, 0, 0.28f}, 0.02f), felt(brim))
+        .placed(kWorn);
+}
+
 Model furCap(Colour crown, Colour pelt) {
     return Model()
         .add(dome({{0.098f, 0.03f},

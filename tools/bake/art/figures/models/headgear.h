@@ -11,6 +11,8 @@ Model turban(Colour wrap, Colour cap, float size);
 // The janissary's white felt cap, with its flap down the back.
 Model janissaryCap();
 Model tallCap(Colour colour);
+// A steppe rider's pointed felt hat, with its brim turned up.
+Model kalpak(Colour crown, Colour brim);
 Model furCap(Colour crown, Colour pelt);
 Model headscarf(Colour veil, Colour cap);
 Model hood(Colour colour);

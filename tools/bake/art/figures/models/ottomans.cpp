@@ -55,13 +55,11 @@ Soldier janissary(Detail detail) {
 }
 
 Soldier tatarArcher(Detail detail) {
-    const Colour fox = rgb(0xd8a058);
-    Outfit outfit = kaftan(detail, cloth(kRed * 1.25f), fur(fox), 0.5f, kGreen, kTan);
-    outfit.headgear = furCap(kRed * 1.25f, fox);
-    outfit.sleeves = cloth(kWhite);
+    const Colour fox = rgb(0xb87838);
+    Outfit outfit = kaftan(detail, cloth(kRed), felt(kWhite), 0.5f, kSoot, kTan);
+    outfit.headgear = kalpak(kWhite, kRed);
     outfit.forearms = leather(kTan);
-    outfit.onChest = waistcoat(cloth(kRed * 1.25f), fur(fox))
-                         .add(sash(cloth(kSaffron)))
+    outfit.onChest = baldric(leather(kSoot)).add(mantle(felt(fox), felt(kWhite))).add(sash(cloth(kGreen)))
                          .add(quiver(leather(kTan)));
     outfit.bow = {wood(rgb(0xf0c060)), 0.56f, 0.08f};
     return {outfit, bowDrill()};
@@ -140,7 +138,7 @@ Soldier reis(Detail detail) {
     outfit.onChest = sash(silk(kWhite)).add(mirrorPlates(gold(), gold()));
     outfit.onHips = scabbard(leather(kCrimson), 0.12f);
     outfit.onShoulder = pauldron(gold(), gold());
-    outfit.weapon = sabre(0.9f);
+    outfit.weapon = sabre().placed(scaled(0.76f));
     outfit.shield = roundShield(withRays(glaze(kCrimson), gold(), 10), gold(), 0.28f);
     return {outfit, swordDrill()};
 }

@@ -38,7 +38,7 @@ Model catapultBed() {
 
 // The padded crossbar that stops the arm, on its braced posts.
 Model catapultGallows() {
-    constexpr Vec3 kTop{0.52f, 0.42f, 1.42f};
+    constexpr Vec3 kTop{0.52f, 0.42f, 1.3f};
     return Model()
         .add(beam({0.52f, 0.42f, kBed}, kTop + kUp * 0.14f, 0.16f, 0.16f), oak())
         .add(beam({0.52f, 1.15f, kBed}, kTop - kUp * 0.1f, 0.12f, 0.12f), darkOak())
