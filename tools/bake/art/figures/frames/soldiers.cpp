@@ -149,7 +149,8 @@ std::vector<EightWayClass> eightWayClasses() {
     return {
         {"tarkan/", sitter(tarkan(), 110 / 1.6f, 2.35f), 200, level(0.35f), rider(460, 492)},
         {"sipahi/", sitter(sipahi(), 120 / 1.6f, 2.5f), 200, level(0.35f), rider(460, 489)},
-        {"bizat/", sitter(cataphract(), 100 / 1.6f, 2.2f, 1.4f), 200, level(0.35f), rider(462, 495)},
+        {"bizat/", sitter(cataphract(), 100 / 1.6f, 2.2f, 1.4f), 200, level(0.35f),
+         rider(462, 495)},
         {"crusade/", sitter(knight(), 96 / 1.5f, 1.86f, 1.1f), 160, knightFootLine, swordsman},
         {"bizar/", sitter(footman(), 96 / 1.5f, 1.96f, 1.35f), 160, level(0.42f), swordsman},
         {"crusar/", sitter(longbowman(), 85 / 1.5f, 1.76f, 1.15f), 160, level(0.42f), archer},

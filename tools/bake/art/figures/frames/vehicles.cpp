@@ -22,7 +22,7 @@ struct WheelFrame {
 constexpr std::array<WheelFrame, 3> kWheelFrames{{{"", 0}, {"1", 1 / 3.0f}, {"2", 2 / 3.0f}}};
 
 void addCatapult(bake::Bakery& bakery) {
-    constexpr float kScale = 38;
+    constexpr float kScale = 36;  // the most that fits the cell of the sheets below
     constexpr Vec2 kAnchor{0.5f, 0.55f};
     struct Frame {
         int number;

@@ -37,7 +37,7 @@ Soldier alperen(Detail detail) {
     outfit.onHips = scabbard(leather(kSoot), 0.12f);
     outfit.onShoulder = capSleeve(cloth(kRed), cloth(kSaffron));
     outfit.weapon = sabre();
-    outfit.shield = roundShield(withRays(matt(kRed), matt(kSaffron), 8), steel(), 0.27f);
+    outfit.shield = roundShield(withCrescent(matt(kCrimson), matt(kWhite), 0.2f), brass(), 0.27f);
     return {outfit, swordDrill()};
 }
 
@@ -55,11 +55,12 @@ Soldier janissary(Detail detail) {
 }
 
 Soldier tatarArcher(Detail detail) {
-    const Colour fox = rgb(0xb87838);
     Outfit outfit = kaftan(detail, cloth(kRed), felt(kWhite), 0.5f, kSoot, kTan);
     outfit.headgear = kalpak(kWhite, kRed);
     outfit.forearms = leather(kTan);
-    outfit.onChest = baldric(leather(kSoot)).add(mantle(felt(fox), felt(kWhite))).add(sash(cloth(kGreen)))
+    outfit.onChest = baldric(leather(kSoot))
+                         .add(mantle(felt(kCrimson), felt(kWhite)))
+                         .add(sash(cloth(kGreen)))
                          .add(quiver(leather(kTan)));
     outfit.bow = {wood(rgb(0xf0c060)), 0.56f, 0.08f};
     return {outfit, bowDrill()};
@@ -84,7 +85,7 @@ Soldier tarkan(Detail detail) {
     outfit.onChest = sash(cloth(kWhite)).add(cuirass(scales(rgb(0xc89040), 0.08f), leather()));
     outfit.onShoulder = capSleeve(cloth(kRed), cloth(kSaffron));
     outfit.weapon = sabre(1.15f);
-    outfit.shield = roundShield(withCrescent(matt(kRed), matt(kWhite), 0.2f), brass(), 0.26f);
+    outfit.shield = roundShield(withRays(matt(kGreen), matt(kGreen * 0.5f), 10), brass(), 0.26f);
     return {outfit,
             mountedSabreDrill(90),
             {.coat = rgb(0x94542a),

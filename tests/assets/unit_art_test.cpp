@@ -1,0 +1,94 @@
+// Holds the baked pictures against what the unit classes ask for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <set>
+
+#include "engine/bitmap.h"
+#include "support/test_engine.h"
+#include "units/all_units.h"
+
+namespace sancak {
+namespace {
+
+// Darker than any shadow, so it is the unit itself.
+constexpr int kSolid = 200;
+
+class BakedUnitArt : public testing::Test {
+    TestEngine engine_;
+};
+
+Bitmap pictureOf(const Drawing& drawing) {
+    const std::optional<Bitmap> file = Bitmap::load(drawing.file);
+    if (!file) return {};
+    return file->cut({static_cast<int>(drawing.origin.x), static_cast<int>(drawing.origin.y),
+                      static_cast<int>(drawing.size.width), static_cast<int>(drawing.size.height)});
+}
+
+struct SolidPixels {
+    int all = 0;
+    int onTheEdge = 0;
+};
+
+SolidPixels countSolid(const Bitmap& picture) {
+    SolidPixels count;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.at(x, y).a < kSolid) continue;
+            ++count.all;
+            count.onTheEdge +=
+                x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+        }
+    }
+    return count;
+}
+
+int outlineChange(const Bitmap& from, const Bitmap& to) {
+    int change = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) change += std::abs(from.at(x, y).a - to.at(x, y).a);
+    }
+    return change;
+}
+
+TEST_F(BakedUnitArt, EveryFrameIsThereAtItsSizeAndNoMovingUnitIsCutOff) {
+    // The tip of a blade may touch the edge; a head or a wheel may not.
+    constexpr int kBladeWidth = 8;
+    std::set<std::string> seen{std::string(kBlankImage)};
+    for (const CatalogueEntry& entry : unitCatalogue()) {
+        for (const Drawing& drawing : drawingsOf(*entry.unitClass)) {
+            if (!seen.insert(drawing.file).second) continue;
+            SCOPED_TRACE(drawing.file);
+            const Size file = Bitmap::measure(drawing.file).value_or(Size{});
+            EXPECT_EQ(file.width, drawing.origin.x + drawing.size.width);
+            EXPECT_EQ(file.height, drawing.origin.y + drawing.size.height);
+            if (!entry.unitClass->role.mobile) continue;
+            const SolidPixels solid = countSolid(pictureOf(drawing));
+            EXPECT_GT(solid.all, 0);
+            EXPECT_LE(solid.onTheEdge, kBladeWidth);
+        }
+    }
+}
+
+// The walks' numbers have gaps, and a pose that followed its number would jump there.
+TEST_F(BakedUnitArt, WalksCycleWithoutAHitch) {
+    constexpr std::size_t kShortestWalk = 4;  // wheels turn in fewer frames
+    for (const CatalogueEntry& entry : unitCatalogue()) {
+        const Clip walk = entry.unitClass->art.clip(Motion::Move, Direction::Right);
+        if (!entry.unitClass->role.mobile || walk.size() < kShortestWalk) continue;
+        SCOPED_TRACE(entry.unitClass->description);
+        std::vector<int> steps;
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            steps.push_back(
+                outlineChange(pictureOf(walk[i]), pictureOf(walk[(i + 1) % walk.size()])));
+        }
+        const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / steps.size();
+        EXPECT_GT(std::ranges::min(steps), 0.4 * mean);
+        EXPECT_LT(std::ranges::max(steps), 1.5 * mean);
+    }
+}
+
+}  // namespace
+}  // namespace sancak
