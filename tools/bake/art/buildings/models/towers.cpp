@@ -62,13 +62,13 @@ Model stoneWatchtower() {
 }
 
 Model packedWatchtower() {
-    Model load =
-        lookout(1.7f, 0.55f, 1.7f).add(hipRoof(rectangle(2.1f, 2.1f), 2.2f, 0.8f, shingles()));
-    for (float y = -0.75f; y < 0.8f; y += 0.3f) {
-        load.add(rod({-1.45f - 0.1f * sine(400 * y), y, 0.2f}, {1.45f, y, 0.2f}, 0.15f), wood());
-    }
-    return load.add(ladder({-1.2f, -0.98f, 0.9f}, {1.2f, -0.98f, 0.9f}))
-        .add(barrel(), at(0, 0, 0.6f))
+    // Round below, because the cart turns under it and the load does not.
+    return Storey(regular(12, 0.95f), 0, 0.55f, boards())
+        .course(0.15f, 0.08f, 0.03f, iron())
+        .add(lookout(1.7f, 0.55f, 1.9f))
+        .add(hipRoof(rectangle(2, 2), 2.4f, 0.9f, shingles()))
+        .add(ladder({-1.15f, -0.98f, 0.95f}, {1.15f, -0.98f, 0.95f}))
+        .add(ring(0.25f, 0.06f), rope(), at(0.92f, 0, 0.95f) * turnY(90))
         .placed(kQuarterView);
 }
 

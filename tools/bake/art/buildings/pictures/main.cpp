@@ -90,7 +90,7 @@ void addOutposts(Catalogue& all) {
     all.building("outpost2_dead", kWatchtower, soot(1.8f), ruinedWatchtower);
     // The cart centres its load just below the health bar, well above its own deck.
     all.add("buildings/outpost1_packed.png", [] {
-        return airborne(packedWatchtower(), {160, 230, {0.5f, 0.19f}}, kGameElevation);
+        return airborne(packedWatchtower(), {140, 250, {0.5f, 0.135f}}, kGameElevation);
     });
 }
 
