@@ -90,5 +90,17 @@ TEST_F(BakedUnitArt, WalksCycleWithoutAHitch) {
     }
 }
 
+void expectPictures(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        EXPECT_FALSE(sprite->isMissing()) << sprite->image().name();
+    }
+    for (const auto& child : node.children()) expectPictures(*child);
+}
+
+TEST_F(BakedUnitArt, BarsShadowsAndLoadsAreThereAndTheBlankIsClear) {
+    for (const CatalogueEntry& entry : unitCatalogue()) expectPictures(*entry.make({})->sprite);
+    EXPECT_EQ(Bitmap::load(kBlankImage).value_or(Bitmap{}).inkedArea().width, 0);
+}
+
 }  // namespace
 }  // namespace sancak

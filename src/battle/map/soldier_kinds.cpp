@@ -101,12 +101,7 @@ OttomanSwordsman* placeLevelledSoldier(BattleScene& battle, const MapObject& obj
     const bool asBought = !TheGame::isMultiplayer || kind->alwaysAsBought;
     NewUnit soldier = asBought ? battle.newProduct(kind->line, *object.position)
                                : newNetworkSoldier(kind->line, *object.position);
-    if (!soldier) {
-        // The other player may own the line, and every later unit must have one number on both
-        // devices.
-        if (TheGame::isMultiplayer && asBought) ++battle.nextUnitId;
-        return nullptr;
-    }
+    if (!soldier) return nullptr;
     OttomanSwordsman* placed = battle.addUnit(std::move(soldier));
     applyItemBonus(*placed);
     return placed;

@@ -217,9 +217,7 @@ Team sideOnThisDevice(Team team) {
 // Its number stays used, so that the units after it keep theirs in either mode.
 void withdraw(BattleScene& battle, Unit& unit) {
     if (unit.unitType == UnitType::Wall) battle.freeTileAt(unit.position());
-    std::erase(battle.props, &unit);
-    battle.removeUnit(&unit, false);
-    unit.removeSprite();
+    battle.removeUnit(&unit, true);
 }
 
 }  // namespace

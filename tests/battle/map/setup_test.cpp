@@ -1,0 +1,163 @@
+#include "battle/map/loader_fixture.h"
+#include "core/scenes.h"
+#include "engine/bitmap.h"
+
+namespace sancak {
+namespace {
+
+using namespace testing;
+
+TEST_F(Loader, MeasuresTheMapForGridsAndCamera) {
+    load("");
+    EXPECT_EQ((GridIndex{battle->cellCountX, battle->cellCountY}), (GridIndex{20, 12}));
+    EXPECT_EQ((GridIndex{battle->tileCountX, battle->tileCountY}), (GridIndex{40, 40}));
+    EXPECT_FLOAT_EQ(battle->mapNode->scale(), 0.64f);
+    EXPECT_NEAR(battle->minZoom, 0.3556, 0.0001);
+    EXPECT_EQ(battle->cloudShadows.size(), 2u);
+
+    TheGame::currentAge = kLastAge;
+    load("");
+    EXPECT_FLOAT_EQ(battle->mapNode->scale(), 0.96f);
+    EXPECT_FLOAT_EQ(battle->maxZoom, 1.44f);
+}
+
+TEST_F(Loader, AMapThatDoesNotFitOrLoadGivesWayToTheSmallOne) {
+    assets.write("maps/small.tmx", tmx("", 30, 30));
+    for (const std::string& map : {tmx("", 101, 40), tmx("", 40, 167), tmx("", 40, 3), std::string("<map")}) {
+        const LogCapture reasons;
+        EXPECT_EQ(loadMap(map)->tileCountX, 30) << map;
+        EXPECT_THAT(reasons.lines(), Contains(HasSubstr("maps/chosen.tmx")));
+    }
+    EXPECT_EQ(loadMap(tmx("", 100, 166))->tileCountY, 166);
+    EXPECT_EQ(TheGame::currentlySelectedBattle.reward, 100);
+
+    TheGame::willOpenJumpMap = true;
+    EXPECT_EQ(loadMap(tmx(""))->tileCountX, 30);
+    EXPECT_EQ(TheGame::currentlySelectedBattle.reward, 0);
+}
+
+TEST_F(Loader, WithNoMapAtAllThePlayerIsBackInTheMenu) {
+    int menus = 0;
+    const auto former = std::exchange(Scenes::menu, [&] {
+        ++menus;
+        return std::make_unique<Scene>();
+    });
+    EXPECT_EQ(loadMap(""), nullptr);
+    EXPECT_EQ(menus, 1);
+    Scenes::menu = former;
+}
+
+TEST_F(Loader, TheBlockLayerBlocksFromTheBottomUpAndIsNotDrawn) {
+    Bitmap(100, 60).savePng(assets.path() + "/tile.png");
+    loadMap(tmx("<tileset firstgid='1' tilewidth='100' tileheight='60'>"
+                "<image source='../tile.png' width='100' height='60'/></tileset>"
+                "<layer name='block' width='2' height='4'>"
+                "<data encoding='csv'>0,1, 0,0, 0,0, 0,0</data></layer>", 2, 4));
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->blockedTiles[1][3], 1);
+    EXPECT_EQ(battle->blockedTiles[1][0], 0);
+    EXPECT_FALSE(battle->mapNode->layer("block")->hasTile(1, 0));
+}
+
+TEST_F(Loader, ReadsTheScript) {
+    const std::string map = tmx(group("guideAreas",
+        object("guideArea", "allyX=70 allyY=500 winIfEnemyEnters=false notTextElement=hello", "x='350' y='1830' width='500' height='150'") +
+        object("timedMessage") + object("timedNot", "time=12 notImage=a.png") + object("escapePoint")));
+    const GuideArea& area = loadMap(map)->guideAreas.at(0);
+    EXPECT_EQ((Vec2{area.allyX, area.allyY}), (Vec2{70, 1900}));
+    EXPECT_TRUE(area.winIfEnemyEnters);
+    for (int x = 0; x < battle->cellCountX; ++x) {
+        for (int y = 0; y < battle->cellCountY; ++y) {
+            const bool near = x >= 1 && x <= 4 && y >= 2 && y <= 3;
+            EXPECT_EQ(battle->cells[x][y].guideAreas.size(), near) << x << ", " << y;
+        }
+    }
+    EXPECT_THAT(battle->windowMessages, ElementsAre(FieldsAre(StartsWith("Be careful"), -1, false, "")));
+    EXPECT_THAT(battle->timedNotifications, ElementsAre(FieldsAre(12, _, "a.png")));
+    EXPECT_THAT(battle->escapePoints, ElementsAre(Vec2{1000, 1000}));
+
+    TheGame::isMultiplayer = true;
+    const GuideArea& inert = loadMap(map)->guideAreas.at(0);
+    EXPECT_EQ(inert.allyX, -1);
+    EXPECT_FALSE(inert.winIfEnemyEnters);
+    EXPECT_EQ(inert.notification, "hello");
+}
+
+TEST_F(Loader, TheBasesFactorsReachOnlyWhatFollowsIt) {
+    const auto& units = load(object("knight") + object("playerBase", "damageFactor=2") + object("Knight") + object("knight", "", "") + object("knight", "damageFactor=3"));
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_FLOAT_EQ(damageFactorOf(units[0]), 1);
+    EXPECT_FLOAT_EQ(damageFactorOf(units[1]), 6);
+    EXPECT_EQ(units[1]->id, 2);
+}
+
+TEST_F(Loader, TheBasesKeysDependOnAgeAndMode) {
+    const std::string base = object("playerBase", "snowRate=3 rainRate=0 retreatRate=0.5 winTime=300 woundedEnemiesRun chargeAllies");
+    load(base);
+    EXPECT_TRUE(battle->snowOn && battle->retreatOn && battle->woundedEnemiesRun);
+    EXPECT_FALSE(battle->rainOn);
+    EXPECT_EQ(battle->winTime, 300);
+    EXPECT_EQ(battle->crazyX, 4);
+
+    TheGame::currentAge = kLastAge;
+    TheGame::isMultiplayer = true;
+    load(base);
+    EXPECT_FALSE(battle->snowOn || battle->retreatOn || battle->woundedEnemiesRun);
+    EXPECT_TRUE(battle->chargeAllies);
+    EXPECT_EQ(battle->winTime, -1);
+    EXPECT_EQ(battle->crazyX, 2);
+    load(object("playerBase", "snowRate=3 snowSize=2"));
+    EXPECT_TRUE(battle->snowOn);
+    EXPECT_EQ(battle->snowRate, 1);
+}
+
+TEST_F(Loader, TestUnitsAppearInSinglePlayOnly) {
+    TheGame::isWindows = true;
+    EXPECT_TRUE(loadOne("playerBase").winIfDies);
+    TheGame::isCheatingActive = true;
+    load(object("playerBase"));
+    EXPECT_THAT(roll(), ElementsAre("Serdengeçti 1", "Barrel 3"));
+    TheGame::isMultiplayer = true;
+    EXPECT_EQ(load(object("playerBase") + object("tatar")).at(0)->id, 1);
+}
+
+TEST_F(Loader, HostAndGuestMeetOnEqualTermsFromOppositeEnds) {
+    TheGame::isMultiplayer = TheGame::isEuropean = TheGame::crazyMode = true;
+    TheGame::serdenCurrentLevel = 4;
+    const std::string objects = object("playerBase", "", "x='1100' y='1700'") + object("swordy") + object("woman") + object("knight", "justForMulti") + object("archer", "notForMulti") + object("well");
+    const auto centreOfView = [&] { return battle->mapNode->toLocal(TheGame::screenSize.centre()); };
+
+    EXPECT_FLOAT_EQ(damageFactorOf(load(objects).at(0)), 1);
+    EXPECT_THAT(roll(), ElementsAre("Alperen 1", "Woman 1", "Tuscan Knight 2", "Well 3"));
+    EXPECT_LT(distance(centreOfView(), {1100, 700}), 1);
+    EXPECT_EQ(TheGame::healCurrentLevelInt, 2);
+    EXPECT_EQ(battle->cooldownOf(Ability::DefenceBoost), 27);
+
+    TheGame::isMaster = false;
+    EXPECT_EQ(load(objects).back()->id, 5);
+    EXPECT_THAT(roll(), ElementsAre("Alperen 2", "Woman 2", "Tuscan Knight 1", "Well 3"));
+    EXPECT_LT(distance(centreOfView(), {2900, 1700}), 1);
+}
+
+TEST_F(Loader, NoKeyOrPlaceBreaksABattle) {
+    TheGame::crazyMode = true;
+    for (const std::string value : {"0", "-5", "1e-30", "1000000000", "3e38", "nan", "inf"}) {
+        SCOPED_TRACE(value);
+        std::string keys;
+        for (const char* key : {"crazyX", "crazyHD", "snowRate", "rainSize", "wind", "buildingBrightness", "speed", "speedFactor", "attackSpeedFactor", "rangeFactor", "autoAttackFactor", "radiusFactor", "scaleFactor", "healthFactor", "damageFactor", "rallyPointX", "productionBegins", "enemyX"}) {
+            const std::string one = std::string(key) + '=' + value + ' ';
+            keys += one;
+            load(object("playerBase", one) + object("tatar", one) + object("tatarArcher", one) + object("barrel", one) + object("knight", one + "behavior=raid") + object("catapult", one, "x='1400' y='1400'") + object("tent2", one + "archer=2"));
+            game.advance(3, 0.05f);
+            for (const Unit* unit : battle->units) ASSERT_TRUE(unit->position().isFinite()) << key;
+        }
+        const std::string far = "x='" + value + "' y='" + value + "' width='" + value + "'";
+        loadMap(tmx(group("guideAreas", object("guideArea", keys, far)) +
+                    group("objects", object("playerBase", keys, far) + object("stoneWall", "justForMulti", far) + object("stoneWall", keys, far) + object("knight", keys, far) + object("tatar"))));
+        game.advance(3, 0.05f);
+        for (const Unit* unit : battle->units) ASSERT_TRUE(unit->position().isFinite());
+    }
+}
+
+}  // namespace
+}  // namespace sancak
