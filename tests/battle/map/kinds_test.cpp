@@ -6,18 +6,25 @@ namespace {
 using namespace testing;
 
 TEST_F(Loader, OneMapServesBothSides) {
-    const std::string objects = object("banditFast") + object("cataphract") + object("sipahi") + object("reis") + object("woman") + object("kumbet") + object("tent2") + object("outpost") + object("stoneWallD2") + object("galleonForAge4");
+    const std::string objects = object("banditFast") + object("cataphract") + object("sipahi") +
+                                object("reis") + object("woman") + object("kumbet") +
+                                object("tent2") + object("outpost") + object("stoneWallD2") +
+                                object("galleonForAge4");
     load(objects);
-    EXPECT_THAT(roll(), ElementsAre("Hero 2", "Cataphract 2", "Sipahi 1", "Reis 1", "Woman 4", "Kumbet 1", "Tent2 2", "Outpost 2", "WallD2 1"));
+    EXPECT_THAT(roll(), ElementsAre("Hero 2", "Cataphract 2", "Sipahi 1", "Reis 1", "Woman 4",
+                                    "Kumbet 1", "Tent2 2", "Outpost 2", "WallD2 1"));
     TheGame::isEuropean = true;
     const auto& units = load(objects);
-    EXPECT_THAT(roll(), ElementsAre("Alperen 2", "Sipahi 2", "Cataphract 1", "Tuscan Knight 1", "Woman 4", "ByzantineBuilding3 1", "Tent5 2", "Outpost 2", "WallD2 1"));
+    EXPECT_THAT(roll(),
+                ElementsAre("Alperen 2", "Sipahi 2", "Cataphract 1", "Tuscan Knight 1", "Woman 4",
+                            "ByzantineBuilding3 1", "Tent5 2", "Outpost 2", "WallD2 1"));
     EXPECT_EQ(units[1]->health, 225);
     EXPECT_EQ(units[3]->health, 50);
 }
 
 TEST_F(Loader, ThePlayersLinesArriveAsBoughtAndArmed) {
-    const std::string army = object("archy", "team=enemy") + object("swordy") + object("horsyForBuyer") + object("siegy");
+    const std::string army = object("archy", "team=enemy") + object("swordy") +
+                             object("horsyForBuyer") + object("siegy");
     EXPECT_EQ(load(army).at(0)->id, 1);
     EXPECT_THAT(roll(), ElementsAre("Alperen 1"));
 
@@ -34,7 +41,8 @@ TEST_F(Loader, ThePlayersLinesArriveAsBoughtAndArmed) {
     TheGame::isMultiplayer = true;
     TheGame::currentAge = 3;
     EXPECT_FLOAT_EQ(healthFactorOf(load(object("horsy") + army).at(0)), 3);
-    EXPECT_THAT(roll(), ElementsAre("Sipahi 1", "Tozkoparan 2", "Serdengeçti 1", "Sipahi 1", "Cannon 1"));
+    EXPECT_THAT(roll(),
+                ElementsAre("Sipahi 1", "Tozkoparan 2", "Serdengeçti 1", "Sipahi 1", "Cannon 1"));
     EXPECT_FLOAT_EQ(healthFactorOf(battle->units[3]), 3.5f);
 }
 
@@ -48,7 +56,8 @@ TEST_F(Loader, CrazyCopiesTakeNoneOfTheKeys) {
 TEST_F(Loader, TheLastAgeHardensSoldiers) {
     TheGame::currentAge = kLastAge;
     TheGame::crazyMode = true;
-    const auto& units = load(object("playerBase") + object("knight") + object("catapult") + object("reis") + object("cataphract"));
+    const auto& units = load(object("playerBase") + object("knight") + object("catapult") +
+                             object("reis") + object("cataphract"));
     ASSERT_THAT(units, SizeIs(7));
     EXPECT_EQ(units[0]->sprite->colour(), (Colour{255, 255, 205}));
     EXPECT_EQ(units[1]->sprite->colour(), (Colour{205, 235, 255}));
@@ -96,13 +105,13 @@ TEST_F(Loader, TheLastTintWins) {
         const char* keys;
         Colour colour;
     };
-    for (const Case& c : {Case{"tatar", "team=neutral", {255, 255, 131}},
-                          Case{"reis", "team=ally", kWhite},
-                          Case{"tatar", "red blue team=ally", {255, 101, 105}},
-                          Case{"stoneWall", "", {35, 57, 70}},
-                          Case{"stoneWall", "team=enemy", {50, 35, 245}},
-                          Case{"stoneWall", "team=ally", {90, 90, 90}}}) {
-        const auto& units = load(object("playerBase", "buildingBrightness=90") + object(c.kind, c.keys));
+    for (const Case& c :
+         {Case{"tatar", "team=neutral", {255, 255, 131}}, Case{"reis", "team=ally", kWhite},
+          Case{"tatar", "red blue team=ally", {255, 101, 105}}, Case{"stoneWall", "", {35, 57, 70}},
+          Case{"stoneWall", "team=enemy", {50, 35, 245}},
+          Case{"stoneWall", "team=ally", {90, 90, 90}}}) {
+        const auto& units =
+            load(object("playerBase", "buildingBrightness=90") + object(c.kind, c.keys));
         EXPECT_EQ(units.at(0)->sprite->colour(), c.colour) << c.kind << ' ' << c.keys;
     }
 }
@@ -114,7 +123,8 @@ TEST_F(Loader, KeysSetPaceOrdersAndOutcomes) {
     EXPECT_EQ(runner.guardPost, runner.position());
     EXPECT_TRUE(battle->looseIfAllDie);
 
-    const Unit& tent = loadOne("tent1", "attacker=false nonAttackable behavior=attack behaviour=raid rallyPointY=400");
+    const Unit& tent = loadOne(
+        "tent1", "attacker=false nonAttackable behavior=attack behaviour=raid rallyPointY=400");
     EXPECT_TRUE(tent.attacker && tent.hasRallyPoint);
     EXPECT_FALSE(tent.attackable);
     EXPECT_EQ(tent.behaviour, Behaviour::Normal);
@@ -122,7 +132,8 @@ TEST_F(Loader, KeysSetPaceOrdersAndOutcomes) {
 }
 
 TEST_F(Loader, ProductionKeysDependOnTheAge) {
-    const std::string keys = "catapult=20 catapultForAge4=40 productionBegins=10 productionStarts=50";
+    const std::string keys =
+        "catapult=20 catapultForAge4=40 productionBegins=10 productionStarts=50";
     const Unit& camp = loadOne("tent4", keys);
     EXPECT_EQ(camp.periodOf(Product::Catapult), 20);
     EXPECT_EQ(camp.productionBegins, 50);
@@ -134,7 +145,8 @@ TEST_F(Loader, ProductionKeysDependOnTheAge) {
 }
 
 TEST_F(Loader, WhatBelongsToTheOtherModeLeavesNothingButItsNumber) {
-    const auto& units = load(object("stoneWall", "justForMulti") + object("tree1", "justForMulti") + object("stoneWall", "notForMulti", "x='250' y='2300'"));
+    const auto& units = load(object("stoneWall", "justForMulti") + object("tree1", "justForMulti") +
+                             object("stoneWall", "notForMulti", "x='250' y='2300'"));
     ASSERT_THAT(units, SizeIs(1));
     EXPECT_EQ(units[0]->id, 3);
     EXPECT_THAT(battle->props, IsEmpty());
@@ -145,6 +157,7 @@ TEST_F(Loader, WhatBelongsToTheOtherModeLeavesNothingButItsNumber) {
 // This fixture has no pictures, so each one that is fetched shows in the log as missing.
 TEST_F(Loader, FetchesThePicturesOfWhatWillBeProduced) {
     load(object("tent2", "cataphract=30 outpostCart=30 productionBegins=500"));
+    game.picture(0.1f);
     for (const char* picture : {"bizat/UL0495.png", "ottomanOutpost0.png", "outpost1_packed.png"}) {
         EXPECT_THAT(log.lines(), Contains(HasSubstr(picture)));
     }

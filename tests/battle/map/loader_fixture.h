@@ -35,7 +35,8 @@ inline std::string group(const std::string& name, const std::string& objects) {
 // 4000 by 2400 unless told otherwise.
 inline std::string tmx(const std::string& content, int columns = 40, int rows = 40) {
     return "<map orientation='orthogonal' tilewidth='100' tileheight='60' width='" +
-           std::to_string(columns) + "' height='" + std::to_string(rows) + "'>" + content + "</map>";
+           std::to_string(columns) + "' height='" + std::to_string(rows) + "'>" + content +
+           "</map>";
 }
 
 class Loader : public testing::Test {
@@ -62,13 +63,18 @@ protected:
     std::vector<std::string> roll() const {
         std::vector<std::string> lines;
         for (const Unit* unit : battle->units) {
-            lines.push_back(std::string(unit->description) + ' ' + std::to_string(static_cast<int>(unit->team)));
+            lines.push_back(std::string(unit->description) + ' ' +
+                            std::to_string(static_cast<int>(unit->team)));
         }
         return lines;
     }
 
-    static float healthFactorOf(const Unit* unit) { return unit->health / unit->unitClass().combat.maxHealth; }
-    static float damageFactorOf(const Unit* unit) { return unit->damage / unit->unitClass().combat.damage; }
+    static float healthFactorOf(const Unit* unit) {
+        return unit->health / unit->unitClass().combat.maxHealth;
+    }
+    static float damageFactorOf(const Unit* unit) {
+        return unit->damage / unit->unitClass().combat.damage;
+    }
 
     LogCapture log;
     TemporaryFolder assets;

@@ -23,7 +23,8 @@ TEST_F(Loader, MeasuresTheMapForGridsAndCamera) {
 
 TEST_F(Loader, AMapThatDoesNotFitOrLoadGivesWayToTheSmallOne) {
     assets.write("maps/small.tmx", tmx("", 30, 30));
-    for (const std::string& map : {tmx("", 101, 40), tmx("", 40, 167), tmx("", 40, 3), std::string("<map")}) {
+    for (const std::string& map :
+         {tmx("", 101, 40), tmx("", 40, 167), tmx("", 40, 3), std::string("<map")}) {
         const LogCapture reasons;
         EXPECT_EQ(loadMap(map)->tileCountX, 30) << map;
         EXPECT_THAT(reasons.lines(), Contains(HasSubstr("maps/chosen.tmx")));
@@ -52,7 +53,8 @@ TEST_F(Loader, TheBlockLayerBlocksFromTheBottomUpAndIsNotDrawn) {
     loadMap(tmx("<tileset firstgid='1' tilewidth='100' tileheight='60'>"
                 "<image source='../tile.png' width='100' height='60'/></tileset>"
                 "<layer name='block' width='2' height='4'>"
-                "<data encoding='csv'>0,1, 0,0, 0,0, 0,0</data></layer>", 2, 4));
+                "<data encoding='csv'>0,1, 0,0, 0,0, 0,0</data></layer>",
+                2, 4));
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->blockedTiles[1][3], 1);
     EXPECT_EQ(battle->blockedTiles[1][0], 0);
@@ -60,9 +62,12 @@ TEST_F(Loader, TheBlockLayerBlocksFromTheBottomUpAndIsNotDrawn) {
 }
 
 TEST_F(Loader, ReadsTheScript) {
-    const std::string map = tmx(group("guideAreas",
-        object("guideArea", "allyX=70 allyY=500 winIfEnemyEnters=false notTextElement=hello", "x='350' y='1830' width='500' height='150'") +
-        object("timedMessage") + object("timedNot", "time=12 notImage=a.png") + object("escapePoint")));
+    const std::string map = tmx(
+        group("guideAreas",
+              object("guideArea", "allyX=70 allyY=500 winIfEnemyEnters=false notTextElement=hello",
+                     "x='350' y='1830' width='500' height='150'") +
+                  object("timedMessage") + object("timedNot", "time=12 notImage=a.png") +
+                  object("escapePoint")));
     const GuideArea& area = loadMap(map)->guideAreas.at(0);
     EXPECT_EQ((Vec2{area.allyX, area.allyY}), (Vec2{70, 1900}));
     EXPECT_TRUE(area.winIfEnemyEnters);
@@ -72,7 +77,8 @@ TEST_F(Loader, ReadsTheScript) {
             EXPECT_EQ(battle->cells[x][y].guideAreas.size(), near) << x << ", " << y;
         }
     }
-    EXPECT_THAT(battle->windowMessages, ElementsAre(FieldsAre(StartsWith("Be careful"), -1, false, "")));
+    EXPECT_THAT(battle->windowMessages,
+                ElementsAre(FieldsAre(StartsWith("Be careful"), -1, false, "")));
     EXPECT_THAT(battle->timedNotifications, ElementsAre(FieldsAre(12, _, "a.png")));
     EXPECT_THAT(battle->escapePoints, ElementsAre(Vec2{1000, 1000}));
 
@@ -84,7 +90,9 @@ TEST_F(Loader, ReadsTheScript) {
 }
 
 TEST_F(Loader, TheBasesFactorsReachOnlyWhatFollowsIt) {
-    const auto& units = load(object("knight") + object("playerBase", "damageFactor=2") + object("Knight") + object("knight", "", "") + object("knight", "damageFactor=3"));
+    const auto& units =
+        load(object("knight") + object("playerBase", "damageFactor=2") + object("Knight") +
+             object("knight", "", "") + object("knight", "damageFactor=3"));
     ASSERT_EQ(units.size(), 2u);
     EXPECT_FLOAT_EQ(damageFactorOf(units[0]), 1);
     EXPECT_FLOAT_EQ(damageFactorOf(units[1]), 6);
@@ -92,7 +100,9 @@ TEST_F(Loader, TheBasesFactorsReachOnlyWhatFollowsIt) {
 }
 
 TEST_F(Loader, TheBasesKeysDependOnAgeAndMode) {
-    const std::string base = object("playerBase", "snowRate=3 rainRate=0 retreatRate=0.5 winTime=300 woundedEnemiesRun chargeAllies");
+    const std::string base =
+        object("playerBase",
+               "snowRate=3 rainRate=0 retreatRate=0.5 winTime=300 woundedEnemiesRun chargeAllies");
     load(base);
     EXPECT_TRUE(battle->snowOn && battle->retreatOn && battle->woundedEnemiesRun);
     EXPECT_FALSE(battle->rainOn);
@@ -124,8 +134,12 @@ TEST_F(Loader, TestUnitsAppearInSinglePlayOnly) {
 TEST_F(Loader, HostAndGuestMeetOnEqualTermsFromOppositeEnds) {
     TheGame::isMultiplayer = TheGame::isEuropean = TheGame::crazyMode = true;
     TheGame::serdenCurrentLevel = 4;
-    const std::string objects = object("playerBase", "", "x='1100' y='1700'") + object("swordy") + object("woman") + object("knight", "justForMulti") + object("archer", "notForMulti") + object("well");
-    const auto centreOfView = [&] { return battle->mapNode->toLocal(TheGame::screenSize.centre()); };
+    const std::string objects = object("playerBase", "", "x='1100' y='1700'") + object("swordy") +
+                                object("woman") + object("knight", "justForMulti") +
+                                object("archer", "notForMulti") + object("well");
+    const auto centreOfView = [&] {
+        return battle->mapNode->toLocal(TheGame::screenSize.centre());
+    };
 
     EXPECT_FLOAT_EQ(damageFactorOf(load(objects).at(0)), 1);
     EXPECT_THAT(roll(), ElementsAre("Alperen 1", "Woman 1", "Tuscan Knight 2", "Well 3"));
@@ -144,16 +158,25 @@ TEST_F(Loader, NoKeyOrPlaceBreaksABattle) {
     for (const std::string value : {"0", "-5", "1e-30", "1000000000", "3e38", "nan", "inf"}) {
         SCOPED_TRACE(value);
         std::string keys;
-        for (const char* key : {"crazyX", "crazyHD", "snowRate", "rainSize", "wind", "buildingBrightness", "speed", "speedFactor", "attackSpeedFactor", "rangeFactor", "autoAttackFactor", "radiusFactor", "scaleFactor", "healthFactor", "damageFactor", "rallyPointX", "productionBegins", "enemyX"}) {
+        for (const char* key :
+             {"crazyX", "crazyHD", "snowRate", "rainSize", "wind", "buildingBrightness", "speed",
+              "speedFactor", "attackSpeedFactor", "rangeFactor", "autoAttackFactor", "radiusFactor",
+              "scaleFactor", "healthFactor", "damageFactor", "rallyPointX", "productionBegins",
+              "enemyX"}) {
             const std::string one = std::string(key) + '=' + value + ' ';
             keys += one;
-            load(object("playerBase", one) + object("tatar", one) + object("tatarArcher", one) + object("barrel", one) + object("knight", one + "behavior=raid") + object("catapult", one, "x='1400' y='1400'") + object("tent2", one + "archer=2"));
+            load(object("playerBase", one) + object("tatar", one) + object("tatarArcher", one) +
+                 object("barrel", one) + object("knight", one + "behavior=raid") +
+                 object("catapult", one, "x='1400' y='1400'") + object("tent2", one + "archer=2"));
             game.advance(3, 0.05f);
             for (const Unit* unit : battle->units) ASSERT_TRUE(unit->position().isFinite()) << key;
         }
         const std::string far = "x='" + value + "' y='" + value + "' width='" + value + "'";
         loadMap(tmx(group("guideAreas", object("guideArea", keys, far)) +
-                    group("objects", object("playerBase", keys, far) + object("stoneWall", "justForMulti", far) + object("stoneWall", keys, far) + object("knight", keys, far) + object("tatar"))));
+                    group("objects", object("playerBase", keys, far) +
+                                         object("stoneWall", "justForMulti", far) +
+                                         object("stoneWall", keys, far) +
+                                         object("knight", keys, far) + object("tatar"))));
         game.advance(3, 0.05f);
         for (const Unit* unit : battle->units) ASSERT_TRUE(unit->position().isFinite());
     }
