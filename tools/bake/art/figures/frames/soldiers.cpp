@@ -9,7 +9,8 @@ namespace {
 constexpr float kElevation = 35;
 
 constexpr Lighting kDaylight{.exposure = 1.12f,
-                             .shadow = 0.42f,
+                             .shadow = 0.45f,
+                             .shadowLength = {0.62f, 0.75f},
                              .softness = 0.07f,
                              .occlusion = 12,
                              .rim = 0.5f,
@@ -228,9 +229,9 @@ void addReis(bake::Bakery& bakery, const Sitter& reis) {
 void addTestAdam(bake::Bakery& bakery, const Sitter& reis) {
     Sitter adam = mirrored(reis);
     adam.pixels = 85 / 0.73f;
-    // His idle frame is the fifth of the walk, so that is where his feet pass each other.
+    // His idle frame is the fifth of the walk, so that is where both his feet are down.
     const Takes moves =
-        cycle(counting(8, 44, 2), Action::Walk, 0.08f) + cycle(counting(50, 70), Action::Run);
+        cycle(counting(8, 44, 2), Action::Walk, 0.28f) + cycle(counting(50, 70), Action::Run);
     for (const auto& [number, moment] : moves) {
         addTake(bakery, numbered("testadam/character_wind_sim_02", number), adam, moment, 200, 250,
                 {0.55f, 0.3f});

@@ -14,9 +14,9 @@ struct Gait {
 };
 
 constexpr Gait kWalk{.stance = 0.52f,
-                     .halfStride = 0.38f,
-                     .lift = 0.2f,
-                     .lean = 7,
+                     .halfStride = 0.36f,
+                     .lift = 0.16f,
+                     .lean = 5,
                      .armSwing = 0.13f,
                      .wind = 0.25f};
 constexpr Gait kRun{.stance = 0.36f,
@@ -37,7 +37,7 @@ Foot stepping(float side, float phase, const Gait& gait) {
 Pose walking(Pose pose, float phase, const Gait& gait) {
     const float swing = cosine(360 * phase);  // 1 with the left foot forward
     pose.hips = {-0.018f * sine(360 * phase), 0,
-                 kHipHeight - 0.05f - 0.028f * cosine(720 * phase - 25)};
+                 kHipHeight - 0.032f - 0.038f * cosine(720 * phase - 15)};
     pose.lean = gait.lean;
     pose.twist += 9 * swing;
     pose.leftFoot = stepping(-1, phase, gait);
