@@ -1,5 +1,4 @@
 // How a unit picks its own foe.
-#include <cmath>
 #include <optional>
 
 #include "battle/battle_scene.h"
@@ -83,6 +82,12 @@ Unit* targetToJoinIn(const Unit& unit, const Unit& comrade) {
     return isOutOfBounds ? nullptr : target;
 }
 
+// Rules most candidates out without a division or a root. It errs on the side of looking closer.
+bool isSurelyBeyond(Vec2 offset, float gap) {
+    constexpr float kDepthSquared = 1 / (kGroundSlope * kGroundSlope);
+    return offset.x * offset.x + offset.y * offset.y * kDepthSquared > gap * gap * 1.001f;
+}
+
 // Everything on the map that one side may raid, gathered once for all its raiders.
 class Prey {
 public:
@@ -99,7 +104,7 @@ public:
         Unit* closest = nullptr;
         float least = kFarthestRaid;
         for (const Entry& entry : entries_) {
-            if (std::abs(entry.position.x - from.x) >= least) continue;
+            if (isSurelyBeyond(entry.position - from, least)) continue;
             const float gap = BattleScene::distanceOfVectorsAtSlope(entry.position, from);
             if (gap < least && gap > raider.minRange) {
                 closest = entry.unit;

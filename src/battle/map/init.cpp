@@ -49,20 +49,6 @@ void applyNetworkPresets(BattleScene& battle) {
     battle.abilityCooldowns = kNetworkCooldowns;
 }
 
-std::unique_ptr<TileMap> loadMap(const std::string& file) {
-    auto map = TileMap::load(file);
-    if (!map) return nullptr;
-    const auto [width, height] = map->size();
-    constexpr int kWidest = kMaxTilesX * kTileWidth;
-    constexpr int kTallest = kMaxTilesY * kTileHeight;
-    if (width < kCellSize || height < kCellSize || width > kWidest || height > kTallest) {
-        logLine("The map %s is %.0f by %.0f; a battle needs from %d by %d to %d by %d",
-                file.c_str(), width, height, kCellSize, kCellSize, kWidest, kTallest);
-        return nullptr;
-    }
-    return map;
-}
-
 std::unique_ptr<TileMap> loadChosenMap() {
     Battle& chosen = TheGame::currentlySelectedBattle;
     std::string file = chosen.mapFile;
@@ -131,6 +117,20 @@ void preloadArmies(BattleScene& battle) {
 }
 
 }  // namespace
+
+std::unique_ptr<TileMap> loadMap(const std::string& file) {
+    auto map = TileMap::load(file);
+    if (!map) return nullptr;
+    const auto [width, height] = map->size();
+    constexpr int kWidest = kMaxTilesX * kTileWidth;
+    constexpr int kTallest = kMaxTilesY * kTileHeight;
+    if (width < kCellSize || height < kCellSize || width > kWidest || height > kTallest) {
+        logLine("The map %s is %.0f by %.0f; a battle needs from %d by %d to %d by %d",
+                file.c_str(), width, height, kCellSize, kCellSize, kWidest, kTallest);
+        return nullptr;
+    }
+    return map;
+}
 
 bool isPlayedIn(Mode mode) {
     return mode == Mode::Both || (mode == Mode::Network) == TheGame::isMultiplayer;

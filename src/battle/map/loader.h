@@ -10,6 +10,9 @@
 
 namespace sancak {
 
+// init.cpp. Null, with a line in the log, for a map that cannot be read or does not fit the grids.
+std::unique_ptr<TileMap> loadMap(const std::string& file);
+
 // scenery.cpp
 void dressForLastAge(BattleScene& battle);
 void addCloudShadows(BattleScene& battle);

@@ -1,0 +1,106 @@
+// The map maker's test bench: plays battles, or the whole campaign, without a window.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "autoplay/career.h"
+#include "autoplay/match.h"
+#include "autoplay/options.h"
+#include "core/application.h"
+#include "core/the_game.h"
+#include "engine/log.h"
+#include "engine/windowless.h"
+#include "lan/wiretap.h"
+#include "menu/progress.h"
+#include "support/test_engine.h"
+
+namespace sancak::autoplay {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMapOnTrial = "maps/on_trial.tmx";
+
+void linkEntries(const fs::path& from, const fs::path& into) {
+    std::error_code isThereAlready;
+    for (const auto& entry : fs::directory_iterator(fs::absolute(from), isThereAlready)) {
+        fs::create_symlink(entry.path(), into / entry.path().filename(), isThereAlready);
+    }
+}
+
+// The game reads nothing outside its assets. So a map from elsewhere is played in a folder of links
+// that looks like the assets with the map, and whatever lies beside it, among the other maps.
+std::string assetsWithMap(const fs::path& assets, const fs::path& map, const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder / "maps", error);
+    fs::create_symlink(fs::absolute(map), folder / kMapOnTrial, error);
+    linkEntries(assets, folder);
+    linkEntries(assets / "maps", folder / "maps");
+    linkEntries(fs::absolute(map).parent_path(), folder / "maps");
+    return folder;
+}
+
+bool chooseFromCampaign(const Ages& ages, const std::string& key) {
+    for (int age = 0; age < std::ssize(ages); ++age) {
+        for (int number = 0; number < std::ssize(ages[age].battles); ++number) {
+            if (battleKey(age, number) != key) continue;
+            chooseBattle(ages[age].battles[number], age, number);
+            return true;
+        }
+    }
+    logLine("The campaign has no battle %s", key.c_str());
+    return false;
+}
+
+bool playOneBattle(Windowless& game, const Options& options, const std::string& mapFile) {
+    if (options.seasoned) fastForwardTo(options.battle);
+    const Ages ages = loadProgress();
+    if (options.battle.empty()) {
+        chooseBattle({.reward = 0, .crazyReward = 0, .mapFile = mapFile}, options.age, -1);
+    } else if (!chooseFromCampaign(ages, options.battle)) {
+        return false;
+    }
+    TheGame::crazyMode = options.crazy;
+    TheGame::isMultiplayer = options.network != Role::Alone;
+    TheGame::isMaster = options.network != Role::Guest;
+
+    BattleScene* battle = openBattle(game, options.seed);
+    if (battle == nullptr) return false;
+    if (options.dump) printUnits(*battle);
+    const std::string& name = options.battle.empty() ? options.map : options.battle;
+    return options.dump || fight(game, *battle, name, options);
+}
+
+bool run(const Options& options) {
+    std::error_code error;
+    std::string assets = options.assets;
+    if (assets.empty()) assets = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+    if (!fs::is_directory(assets, error)) {
+        logLine("There are no assets in %s", assets.c_str());
+        return false;
+    }
+
+    const TemporaryFolder scratch;
+    const bool isOwnMap = fs::is_regular_file(options.map, error);
+    if (isOwnMap) assets = assetsWithMap(assets, options.map, scratch.path() + "/assets");
+
+    const Wiretap noNetwork;
+    Windowless game(
+        {.assets = assets,
+         .saveFolder = options.saveFolder.empty() ? scratch.path() : options.saveFolder});
+    if (!GameApplication::prepare()) return false;
+    chooseSide(options.european);
+    return options.campaign ? playCampaign(game, options)
+                            : playOneBattle(game, options, isOwnMap ? kMapOnTrial : options.map);
+}
+
+}  // namespace
+}  // namespace sancak::autoplay
+
+int main(int count, char** arguments) {
+    using namespace sancak::autoplay;
+    const auto options = parseOptions({arguments + 1, arguments + count});
+    if (!options) return EXIT_FAILURE;
+    if (options->help) std::fputs(kUsage, stdout);
+    return options->help || run(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,28 @@
+// One battle from loading to its result line: the real scene on a clock that runs as fast as it
+// can.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "autoplay/options.h"
+
+namespace sancak {
+class BattleScene;
+class Windowless;
+}  // namespace sancak
+
+namespace sancak::autoplay {
+
+enum class Outcome { Won, Lost, Undecided };
+
+// Puts the chosen battle on. Null, with one line in the log, when its map does not load.
+BattleScene* openBattle(Windowless& game, std::uint64_t seed);
+
+void printUnits(const BattleScene& battle);
+
+// Plays it out and prints its line. Nothing when a picture could not be saved.
+std::optional<Outcome> fight(Windowless& game, BattleScene& battle, const std::string& name,
+                             const Options& options);
+
+}  // namespace sancak::autoplay
