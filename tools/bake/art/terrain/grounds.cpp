@@ -1,0 +1,179 @@
+#include "bake/art/terrain/grounds.h"
+
+#include <cstdint>
+#include <span>
+
+namespace sancak::terrain {
+namespace {
+
+using namespace art;
+
+constexpr Vec3 ink(std::uint32_t code) {
+    return Vec3(code >> 16, code >> 8 & 0xff, code & 0xff) * (1.0f / 255);
+}
+
+Vec3 ramp(std::span<const std::uint32_t> codes, float place) {
+    const int last = static_cast<int>(codes.size()) - 1;
+    const int step = std::clamp(static_cast<int>(place), 0, last - 1);
+    return mix(ink(codes[step]), ink(codes[step + 1]), saturate(place - step));
+}
+
+// Light is warm and shadow is cool.
+Vec3 lit(Vec3 colour, float light) {
+    return colour * Vec3{1 + 1.15f * light, 1 + light, 1 + 0.75f * light};
+}
+
+Paint over(Paint top, Paint bottom) {
+    const float opacity = mix(bottom.opacity, 1.0f, top.opacity);
+    return {opacity > 0 ? mix(bottom.colour, top.colour, top.opacity / opacity) : Vec3{}, opacity};
+}
+
+// The spot's depth, with the edge frayed in bites of about `size` pixels.
+float frayed(const GroundSpot& spot, float size, float strength) {
+    const float bite = spot.grain.mottle(size, 40) + 0.6f * spot.grain.blotches(size / 4, 41);
+    return spot.depth + strength * bite * (1 - spot.depth * spot.depth);
+}
+
+float lightOn(const Grain::Pebble& pebble) {
+    return -0.6f * pebble.offset.x - 0.7f * pebble.offset.y;
+}
+
+// Lays small stones over a colour, in `share` of the places where one would fit.
+Vec3 strewn(Vec3 colour, const Grain& grain, float size, float share, Vec3 stone) {
+    const Grain::Pebble pebble = grain.pebble(size, 50);
+    if (pebble.luck > share) return colour;
+    const float radius = mix(0.34f, 0.16f, pebble.luck / share);
+    const auto cover = [&](Vec2 offset) {
+        return smoothStep(radius + 0.06f, radius - 0.06f, length(offset));
+    };
+    colour = lit(colour, -0.3f * cover(pebble.offset - Vec2{0.12f, 0.1f}));
+    return mix(colour, lit(stone, 0.7f * lightOn(pebble)), cover(pebble.offset));
+}
+
+Paint meadow(const GroundSpot& spot) {
+    constexpr std::array<std::uint32_t, 9> kShades{0x3a4a26, 0x46622c, 0x527733, 0x62873a, 0x749542,
+                                                   0x899f4b, 0x9ea657, 0xb0aa64, 0xbdad73};
+    const Grain& grain = spot.grain;
+    const float shade = spot.shade + 0.38f * grain.mottle(19, 1) + 0.55f * grain.mottle(7, 2);
+    const Grain swaying = grain.moved({1.6f * grain.blotches(5, 3), 0});
+    const float blades = swaying.streaks(1.7f, 4.5f, 4) + 0.7f * swaying.streaks(2.7f, 3.2f, 5);
+    const float light = 0.075f * blades + 0.06f * grain.bumps(8, 6) + 0.022f * grain.bumps(17, 7);
+    return {lit(ramp(kShades, shade), light)};
+}
+
+// Rows that climb to the right, five to a tile.
+float drills(const Grain& grain) {
+    const float across = grain.point.x / kTileWidth * 2 + grain.point.y / kTileHeight * 4;
+    return sine(360 * (across + 0.1f * grain.blotches(9, 8)));
+}
+
+Paint wheat(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const float ears = grain.streaks(1.7f, 5.5f, 9);
+    const Vec3 colour = mix(ink(0xc9a84e), ink(0xb5a24c), 0.5f + 0.5f * grain.mottle(16, 10));
+    const float depth = frayed(spot, 12, 0.15f) + 0.15f * ears * (1 - std::abs(spot.depth));
+    const float stalks = smoothStep(0.45f, 0, depth) * saturate(-spot.inwards.y);
+    return over({lit(colour, 0.13f * ears + 0.07f * drills(grain) - 0.25f * stalks),
+                 smoothStep(-0.05f, 0.1f, depth)},
+                {ink(0x5a5228), 0.5f * smoothStep(-0.5f, 0, depth)});
+}
+
+Paint furrows(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const float ridge = drills(grain);
+    const float shoots = smoothStep(0.75f, 1.3f, ridge + 0.6f * grain.blotches(4, 11));
+    const Vec3 soil = lit(ink(0x7c6140), 0.14f * ridge + 0.09f * grain.bumps(4, 12));
+    return {mix(soil, ink(0x789840), shoots), smoothStep(-0.2f, 0.2f, frayed(spot, 12, 0.25f))};
+}
+
+Paint snow(const GroundSpot& spot) {
+    constexpr std::array<std::uint32_t, 3> kShades{0xc2ccd6, 0xd2dae2, 0xe0e5ea};
+    const Grain& grain = spot.grain;
+    const float light = 0.018f * grain.bumps(24, 13) + 0.016f * grain.bumps(9, 14) +
+                        0.014f * grain.blotches(2, 15);
+    return {lit(ramp(kShades, spot.shade + 0.3f * grain.mottle(18, 16)), light),
+            smoothStep(-0.45f, 0.5f, frayed(spot, 13, 0.7f))};
+}
+
+Paint earth(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const float light =
+        0.03f * grain.mottle(20, 17) + 0.04f * grain.bumps(7, 18) + 0.04f * grain.blotches(2, 19);
+    const float tufts = 0.35f * grain.streaks(2.2f, 4.5f, 20) * (1 - spot.depth * spot.depth);
+    return {strewn(lit(ink(0xa48a5e), light), grain, 9, 0.07f, ink(0xb3a68c)),
+            smoothStep(-0.8f, 0.75f, frayed(spot, 14, 0.5f) + tufts)};
+}
+
+Paint sand(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const float light =
+        0.02f * grain.bumps(15, 21) + 0.02f * grain.streaks(12, 3, 22) + 0.03f * grain.blotches(1.5f, 23);
+    return {strewn(lit(ink(0xc9b686), light), grain, 8, 0.04f, ink(0xb0a690)),
+            smoothStep(-0.9f, 0.9f, frayed(spot, 14, 0.6f))};
+}
+
+Paint road(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const Grain::Pebble sett = grain.pebble(14, 24);
+    const Vec3 stone = lit(mix(ink(0x958d7e), ink(0xb7ab94), sett.luck),
+                           0.16f * lightOn(sett) + 0.035f * grain.blotches(2.5f, 27));
+    // The paving ends stone by stone.
+    const float depth = spot.depth + (sett.luck - 0.5f) * (1 - spot.depth * spot.depth);
+    return over({stone, smoothStep(0.03f, 0.2f, sett.gap) * smoothStep(-0.1f, 0.1f, depth)},
+                {ink(0x7c6f55), smoothStep(-0.6f, 0.4f, frayed(spot, 10, 0.3f))});
+}
+
+float ripples(const Grain& grain) {
+    const Grain rocking = grain.moved({0, 2.2f * grain.streaks(12, 8, 28)});
+    return rocking.streaks(16, 3.6f, 29) + 0.6f * rocking.streaks(8, 2.4f, 30);
+}
+
+Paint water(const GroundSpot& spot) {
+    constexpr std::array<std::uint32_t, 3> kShades{0x40818f, 0x357287, 0x2b617c};
+    const Grain& grain = spot.grain;
+    const float depth = spot.depth + 0.22f * grain.mottle(24, 31) * (1 - spot.depth * spot.depth);
+    const float wave = ripples(grain);
+
+    Vec3 colour = ramp(kShades, spot.shade + 0.25f * grain.streaks(30, 9, 32));
+    colour = lit(mix(ink(0x79a89c), colour, smoothStep(0, 1, depth)), 0.05f * wave);
+    colour = mix(colour, ink(0xb9dade), 0.4f * smoothStep(0.85f, 1.4f, wave));
+    const float foam = smoothStep(0.16f, 0.04f, depth) * saturate(0.5f + grain.blotches(6, 33));
+    colour = mix(colour, ink(0xe4eee6), 0.6f * foam);
+
+    // The far bank shows its wet face; the near one hides it.
+    const float bank = smoothStep(-0.6f, -0.05f, depth) * (0.4f + 0.22f * spot.inwards.y);
+    return over({colour, smoothStep(-0.04f, 0.04f, depth) * mix(0.7f, 1.0f, saturate(depth * 1.4f))},
+                {ink(0x5c5034), bank});
+}
+
+Paint ford(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const Vec3 bed = strewn(ink(0xb3ab82), grain, 9, 0.6f, ink(0xc0b8a0));
+    const float wave = ripples(grain);
+    const float wet = saturate(0.42f + 0.2f * grain.mottle(20, 34) + 0.1f * wave);
+    const Vec3 colour = mix(mix(bed, ink(0x66a3a6), wet), ink(0xe4eee6), 0.5f * smoothStep(0.7f, 1.3f, wave));
+    return {colour, smoothStep(-0.9f, 0.9f, frayed(spot, 16, 0.45f))};
+}
+
+Paint rock(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const float light = 0.1f * grain.bumps(13, 35) + 0.08f * grain.bumps(5, 36);
+    const Vec3 scree = lit(mix(ink(0x7d7564), ink(0x8c8168), grain.mottle(20, 37)), light);
+    return {strewn(scree, grain, 13, 0.55f, ink(0x9c9585)),
+            smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
+}
+
+Paint night(const GroundSpot&) {
+    return {ink(0x0a1230), 0.52f};
+}
+
+}  // namespace
+
+Paint paint(Ground ground, const GroundSpot& spot) {
+    constexpr std::array kPainters{meadow, wheat, furrows, snow, earth, sand,
+                                   road,   water, ford,    rock, night};
+    static_assert(kPainters.size() == kGroundSets.size());
+    return kPainters[static_cast<std::size_t>(ground)](spot);
+}
+
+}  // namespace sancak::terrain

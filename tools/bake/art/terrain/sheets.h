@@ -1,0 +1,12 @@
+// The pictures of the tilesets: grounds are painted tile by tile, pieces are modelled and lit.
+#pragma once
+
+#include "bake/art/studio/image.h"
+#include "bake/art/terrain/tileset.h"
+
+namespace sancak::terrain {
+
+art::Image sheetOf(Ground ground);
+art::Image sheetOf(Piece piece);
+
+}  // namespace sancak::terrain
