@@ -51,7 +51,9 @@ std::vector<Slot> formRanks(const Line& line, Point anchor, Point foe, const Slo
         const int widest = std::max(1, static_cast<int>(frontage / room));
         const int even = (count + (count - 1) / widest) / ((count - 1) / widest + 1);
         for (int left = count; left > 0 && rank < kMostRanks; ++rank, forward -= room + 12) {
-            const int files = line.says("wedge") ? rank + 1 : left < count ? std::min(even, left + 1) : even;
+            const int files = line.says("wedge") ? rank + 1
+                              : left < count     ? std::min(even, left + 1)
+                                                 : even;
             for (int file = 0; file < files && left > 0; ++file) {
                 const int out = (file + 1) / 2 * (file % 2 == 0 ? 1 : -1);
                 const float across = (out + (files % 2 == 0 ? 0.5f : 0)) * room;
@@ -68,7 +70,9 @@ std::vector<Slot> formRanks(const Line& line, Point anchor, Point foe, const Slo
 
 std::vector<Slot> formUp(Draft& draft, const Line& line, Point anchor, Point foe,
                          const SlotTest& isFree) {
-    const auto isComplete = [&](const auto& slots) { return std::ssize(slots) == line.headcount(); };
+    const auto isComplete = [&](const auto& slots) {
+        return std::ssize(slots) == line.headcount();
+    };
     std::vector<Slot> slots;
     if (!line.says("crowd") && line.headcount() > 1) slots = formRanks(line, anchor, foe, isFree);
     if (!isComplete(slots)) slots = formCrowd(line, anchor, isFree);
@@ -84,8 +88,8 @@ void enlist(Draft& draft, Slot slot, Keys keys) {
 // Waves and crazy mode's copies take no keys, so instead of strengthening each enemy, a plan's
 // strength weakens the player's soldiers by as much.
 Keys weighed(Keys keys, Strength strength) {
-    for (const auto& [key, divisor] : {std::pair{"healthFactor", strength.blows},
-                                       std::pair{"damageFactor", strength.stamina}}) {
+    for (const auto& [key, divisor] :
+         {std::pair{"healthFactor", strength.blows}, std::pair{"damageFactor", strength.stamina}}) {
         const float own = keys.contains(key) ? std::strtof(keys[key].c_str(), nullptr) : 1;
         if (divisor != 1 && divisor > 0) keys[key] = written(own / divisor);
     }
@@ -123,7 +127,8 @@ void sendWaves(Draft& draft, const Line& line, Point source) {
                  {"productionBegins", written(line.numbers[0])},
                  {"productionEnds", written(line.numbers[1])}});
     const int largest = std::ranges::max(line.troops, {}, &Troop::count).count;
-    const Line ghosts{.number = line.number, .troops = {{findKind("ghost"), largest}}, .words = {"crowd"}};
+    const Line ghosts{
+        .number = line.number, .troops = {{findKind("ghost"), largest}}, .words = {"crowd"}};
     const auto isFree = [&](Point point, const Kind&) { return draft.hasRoom(point, 40, 0); };
     int index = 0;
     for (const Slot slot : formUp(draft, ghosts, source, {}, isFree)) {
@@ -144,7 +149,8 @@ void rallyProducers(Draft& draft, const Line& line) {
     constexpr float kNear = 150;
     draft.requireReach(line, line.points[1]);
     for (Object& object : draft.objects) {
-        if (distance(object.point, line.points[0]) < kNear) setRallyPoint(object.keys, line.points[1]);
+        if (distance(object.point, line.points[0]) < kNear)
+            setRallyPoint(object.keys, line.points[1]);
     }
 }
 

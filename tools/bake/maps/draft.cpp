@@ -48,7 +48,8 @@ std::optional<Point> Draft::siteNear(Point centre, float radius, float gap) cons
     for (int n = 0; n < kTries; ++n) {
         const Point site = spiralPoint(centre, n, 60);
         const auto standsThere = [&](const Line* army) {
-            return army->troops.front().kind->walks() && distance(army->points[0], site) < radius + 110;
+            return army->troops.front().kind->walks() &&
+                   distance(army->points[0], site) < radius + 110;
         };
         if (hasRoom(site, radius, gap) && reach[tileAt(site)] != 0 &&
             land.traffic.depthAt(site) < -radius - kRoadside &&

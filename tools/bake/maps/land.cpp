@@ -57,8 +57,17 @@ Path crossingsOf(const Path& course, const Patch& water) {
 Land::Land(const Plan& plan)
     : cover(plan.width, plan.height),
       water(plan.width, plan.height),
-      fords(water), sand(water), forest(water), groves(water), rock(water), earth(water),
-      paving(water), yards(water), wheat(water), furrows(water), traffic(water),
+      fords(water),
+      sand(water),
+      forest(water),
+      groves(water),
+      rock(water),
+      earth(water),
+      paving(water),
+      yards(water),
+      wheat(water),
+      furrows(water),
+      traffic(water),
       seed_(plan.seed()) {
     layFeatures(plan);
     for (const Line* line : plan.all("road track")) layWay(*line);
@@ -98,7 +107,8 @@ void Land::layFeatures(const Plan& plan) {
         }
     }
     for (const Line* line : plan.all("wheat furrows")) {
-        (line->verb == "wheat" ? wheat : furrows).addBox(line->points[0], line->points[1]);
+        (line->verb == "wheat" ? wheat : furrows)
+            .addBox(line->points[0], line->points[1], kFurrowClimb);
     }
 }
 
@@ -166,7 +176,9 @@ Bridge Land::bridgeAt(Point point) const {
 void Land::addFord(Point near) {
     // The shortest way over the water that lies nearest.
     Point middle = near;
-    const auto appeal = [&](Point point) { return water.depthAt(point) - 0.5f * distance(point, near); };
+    const auto appeal = [&](Point point) {
+        return water.depthAt(point) - 0.5f * distance(point, near);
+    };
     for (const Tile tile : cover.places()) {
         if (appeal(centreOf(tile)) > appeal(middle)) middle = centreOf(tile);
     }
@@ -220,7 +232,8 @@ void Land::coverTiles(const Plan& plan) {
         const float depth = water.depthAt(centre);
         if (depth > -10) {
             const bool forded = fords.depthAt(centre) > std::min(depth, 20.0f) - 5;
-            if (!forded) cover[tile] = sailed && depth > kFairwayDepth ? Cover::Fairway : Cover::Water;
+            if (!forded)
+                cover[tile] = sailed && depth > kFairwayDepth ? Cover::Fairway : Cover::Water;
         } else if (rock.depthAt(centre) > 0) {
             cover[tile] = Cover::Rock;
         } else if (forest.depthAt(centre) > 0) {
@@ -237,7 +250,8 @@ void Land::closeCracks() {
             for (const Tile step : {Tile{1, 0}, Tile{0, 1}}) {
                 const Tile before = tile + Tile{-step.x, -step.y};
                 if (!isOpen(tile) || isOpen(before) || isOpen(tile + step)) continue;
-                const bool stony = cover[before] == Cover::Rock || cover[tile + step] == Cover::Rock;
+                const bool stony =
+                    cover[before] == Cover::Rock || cover[tile + step] == Cover::Rock;
                 const bool wet = water.depthAt(centreOf(tile)) > -40;
                 cover[tile] = wet ? Cover::Water : stony ? Cover::Rock : Cover::Forest;
                 closedAny = true;

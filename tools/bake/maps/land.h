@@ -9,6 +9,9 @@ namespace sancak::maps {
 
 enum class Cover : char { Open, Water, Fairway, Forest, Rock, Wall };
 
+// Fields lie along their furrows.
+constexpr float kFurrowClimb = 0.3f;
+
 // The tiles that a bridge is drawn on, parapets included.
 struct Bridge {
     Tile first;

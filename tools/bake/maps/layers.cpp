@@ -48,9 +48,8 @@ public:
             return land_.water.depthAt(point) / 230 - 0.2f + 0.5f * swell(point, 600, seed_ + 11);
         });
         drawGround(addLayer("rough"), Ground::Ford, land_.fords);
-        drawGround(draft_.layers.back().tiles, Ground::Rock, patchWhere([&](Point point) {
-                       return land_.rock.depthAt(point) + 25;
-                   }));
+        drawGround(draft_.layers.back().tiles, Ground::Rock,
+                   patchWhere([&](Point point) { return land_.rock.depthAt(point) + 25; }));
         paintObstacles();
         paintNight();
         paintBlocks();
@@ -101,7 +100,8 @@ private:
     }
 
     void paintSnow() {
-        Patch snow = patchWhere([&](Point point) { return 240 + 300 * swell(point, 900, seed_ + 16); });
+        Patch snow =
+            patchWhere([&](Point point) { return 240 + 300 * swell(point, 900, seed_ + 16); });
         snow.avoid(land_.forest, -70);
         drawGround(addLayer("snow"), Ground::Snow, snow,
                    [&](Point point) { return 1.1f + 1.6f * sunOn(point); });
@@ -113,15 +113,18 @@ private:
         for (const Tile tile : layer.places()) {
             const Point centre = centreOf(tile);
             const auto isOn = [&](const Patch* patch) { return patch->depthAt(centre) > -60; };
-            const float share = 0.05f + 0.2f * art::smoothStep(0.2f, 0.9f, swell(centre, 600, seed_ + 17));
+            const float share =
+                0.035f + 0.17f * art::smoothStep(0.2f, 0.9f, swell(centre, 600, seed_ + 17));
             if (art::chance(tile.x, tile.y, seed_) > share || !land_.isOpen(tile) ||
-                std::ranges::any_of(std::array{&land_.earth, &land_.yards, &land_.paving, &land_.sand,
-                                               &land_.wheat, &land_.furrows}, isOn)) {
+                std::ranges::any_of(std::array{&land_.earth, &land_.yards, &land_.paving,
+                                               &land_.sand, &land_.wheat, &land_.furrows},
+                                    isOn)) {
                 continue;
             }
             // Flowers of one colour keep together.
             const int sort = static_cast<int>(4 + 2 * swell(centre, 1500, seed_ + 18)) % 4;
-            const int variant = sort + 4 * static_cast<int>(art::chance(tile.y, tile.x) * variants / 4);
+            const int variant =
+                sort + 4 * static_cast<int>(art::chance(tile.y, tile.x) * variants / 4);
             layer[tile] = firstTileOf(climate_.tufts) + variant;
         }
     }
@@ -131,9 +134,12 @@ private:
         Grid<int> under(draft_.plan.width, draft_.plan.height);
         Grid<int> over = under;
         for (const Bridge& bridge : land_.bridges) paintBridge(under, bridge);
-        for (const Piece piece : {Piece::Peak, Piece::Crag, Piece::Boulder}) scatter(over, piece, Cover::Rock);
-        for (const Piece piece : {Piece::Thicket, Piece::Bushes}) scatter(over, piece, Cover::Forest);
-        for (const Piece piece : {Piece::Crag, Piece::Boulder, Piece::Stones}) scatter(under, piece, Cover::Rock);
+        for (const Piece piece : {Piece::Peak, Piece::Crag, Piece::Boulder})
+            scatter(over, piece, Cover::Rock);
+        for (const Piece piece : {Piece::Thicket, Piece::Bushes})
+            scatter(over, piece, Cover::Forest);
+        for (const Piece piece : {Piece::Crag, Piece::Boulder, Piece::Stones})
+            scatter(under, piece, Cover::Rock);
         for (const Piece piece : {Piece::Bushes, Piece::Bush}) scatter(under, piece, Cover::Forest);
         addLayer("undergrowth") = under;
         addLayer("obstacles") = over;
@@ -147,10 +153,13 @@ private:
         const auto isCorner = [&](Tile part) {
             return set.width > 2 && part.x % (set.width - 1) == 0 && part.y % (set.height - 1) == 0;
         };
-        const auto luck = [&](Tile tile) { return art::chance(tile.x, tile.y, seed_ + set.width); };
+        // Roughly row by row, which packs them closer than chance would.
+        const auto turn = [&](Tile tile) {
+            return tile.y + 0.2f * tile.x + 2.5f * art::chance(tile.x, tile.y, seed_ + set.width);
+        };
         std::vector<Tile> middles = layer.places();
         std::erase_if(middles, [&](Tile tile) { return land_.cover[tile] != cover; });
-        std::ranges::stable_sort(middles, {}, luck);
+        std::ranges::stable_sort(middles, {}, turn);
 
         for (const Tile middle : middles) {
             const Tile origin = middle + Tile{-set.width / 2, -set.height / 2};
@@ -170,12 +179,15 @@ private:
 
     static void paintBridge(Grid<int>& layer, const Bridge& bridge) {
         const int variant = bridge.eastWest ? terrain::kEastWestBridge : terrain::kNorthSouthBridge;
-        const auto third = [](int at, int first, int last) { return at == first ? 0 : at == last ? 2 : 1; };
+        const auto third = [](int at, int first, int last) {
+            return at == first ? 0 : at == last ? 2 : 1;
+        };
         for (int y = bridge.first.y; y <= bridge.last.y; ++y) {
             for (int x = bridge.first.x; x <= bridge.last.x; ++x) {
                 layer[{x, y}] = firstTileOf(Piece::Bridge) +
-                                setOf(Piece::Bridge).tile(variant, third(x, bridge.first.x, bridge.last.x),
-                                                          third(y, bridge.first.y, bridge.last.y));
+                                setOf(Piece::Bridge)
+                                    .tile(variant, third(x, bridge.first.x, bridge.last.x),
+                                          third(y, bridge.first.y, bridge.last.y));
             }
         }
     }

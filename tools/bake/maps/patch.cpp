@@ -49,11 +49,11 @@ void Patch::add(const Path& path, float reach, float roughness, int seed) {
     }
 }
 
-void Patch::addBox(Point from, Point to) {
+void Patch::addBox(Point from, Point to, float climb) {
     for (const Tile corner : depths.places()) {
         const Point point = cornerOf(corner);
-        const float depth =
-            std::min({point.x - from.x, to.x - point.x, point.y - from.y, to.y - point.y});
+        const float y = point.y + climb * (point.x - (from.x + to.x) / 2);
+        const float depth = std::min({point.x - from.x, to.x - point.x, y - from.y, to.y - y});
         depths[corner] = std::max(depths[corner], depth);
     }
 }

@@ -23,7 +23,8 @@ public:
 
     // Everything within `reach` of the path; the outline strays by up to about `roughness`.
     void add(const Path& path, float reach, float roughness, int seed);
-    void addBox(Point from, Point to);
+    // `climb` tilts its top and bottom: so far up for every unit to the right.
+    void addBox(Point from, Point to, float climb = 0);
     // Takes in another patch, grown by `margin`.
     void add(const Patch& other, float margin);
     // Gives way to another patch, grown by `margin`.

@@ -26,9 +26,9 @@ struct Grammar {
 constexpr std::array kGrammar{
     Grammar{"map", 2, 0, 0, "woodland grass steppe dry snow"},
     Grammar{"weather rules"},
-    Grammar{"strength", 2},
+    Grammar{"strength", 2, 0, 0, "blows stamina"},
     Grammar{"veterans", 1},
-    Grammar{"age", 3},
+    Grammar{"age", 3, 0, 0, "blows stamina"},
     Grammar{"river lake sea forest grove rocks earth sand", 1, 1, kMany},
     Grammar{"road track", 0, 2, kMany, "enemy ally"},
     Grammar{"route", 0, 2, kMany, "enemy ally ship"},
@@ -38,7 +38,7 @@ constexpr std::array kGrammar{
     Grammar{"walls", 0, 2, 2, kSides},
     Grammar{"wall", 0, 2, kMany, kSides},
     Grammar{kSides, 0, 1, kMany, "column wedge crowd", true},
-    Grammar{"waves", 3, 1, kMany, kSides, true},
+    Grammar{"waves", 3, 1, kMany, "enemy ally from until every", true},
     Grammar{"rally", 0, 2, 2},
     Grammar{"duel", 0, 0, 0, "", true},
     Grammar{"say note", 1, 0, 1, kAnyWord},
@@ -70,7 +70,8 @@ void readWords(Line& line, std::istream& words) {
         } else if (const auto point = pointIn(word)) {
             line.points.push_back(*point);
         } else if (const Kind* kind = findKind(word)) {
-            line.troops.push_back({kind, followsNumber ? static_cast<int>(line.numbers.back()) : 1});
+            line.troops.push_back(
+                {kind, followsNumber ? static_cast<int>(line.numbers.back()) : 1});
             if (followsNumber) line.numbers.pop_back();
         } else if (const std::string_view keys = longhandOf(word); !keys.empty()) {
             std::istringstream longhand{std::string(keys)};

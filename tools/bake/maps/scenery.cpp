@@ -17,7 +17,8 @@ std::string_view treeAt(const Draft& draft, Point point, float luck) {
     const Stands& stands = map.says("snow")                        ? kWinter
                            : map.says("steppe") || map.says("dry") ? kUpland
                                                                    : kLowland;
-    const float place = 2.3f + 1.9f * swell(point, 1100, draft.plan.seed() + 20) + 2.4f * (luck - 0.5f);
+    const float place =
+        2.3f + 1.9f * swell(point, 1100, draft.plan.seed() + 20) + 2.4f * (luck - 0.5f);
     return stands[std::clamp(static_cast<int>(place), 0, 4)];
 }
 
@@ -45,7 +46,8 @@ void plantTrees(Draft& draft) {
             const Point point{(column + 0.5f * (row % 2) + dice.roll(0.1f, 0.7f)) * step.x,
                               (row + dice.roll(0.1f, 0.8f)) * step.y};
             const float luck = dice.roll();
-            if (dice.roll() >= treeCover(draft, point) || point.x >= size.x || point.y >= size.y) continue;
+            if (dice.roll() >= treeCover(draft, point) || point.x >= size.x || point.y >= size.y)
+                continue;
             trees.push_back({std::string(treeAt(draft, point, luck)), point});
         }
     }
@@ -55,14 +57,18 @@ void plantTrees(Draft& draft) {
 // A short run of rails off a field's corner; a longer one would be a trap for soldiers.
 void fenceField(Draft& draft, const Line& field) {
     const bool rises = field.verb == "wheat";
-    const Point corner = rises ? field.points[0] : Point{field.points[1].x, field.points[0].y};
+    const Point from = field.points[0];
+    const float right = field.points[1].x;
+    const float tilt = kFurrowClimb * (right - from.x) / 2;
+    const Point corner = rises ? Point{from.x, from.y + tilt} : Point{right, from.y - tilt};
     const Point step{kTileWidth, rises ? -kTileHeight : 1.0f * kTileHeight};
     const Path rails{corner - step * 0.5f, corner + step * 0.5f};
     const auto fits = [&](Point rail) {
         return draft.hasRoom(rail, 70, 120) && draft.land.traffic.depthAt(rail) < -260;
     };
     if (!std::ranges::all_of(rails, fits)) return;
-    for (const Point rail : rails) draft.build(*findKind(rises ? "fence" : "fenceF"), rail, "neutral");
+    for (const Point rail : rails)
+        draft.build(*findKind(rises ? "fence" : "fenceF"), rail, "neutral");
 }
 
 }  // namespace
@@ -90,7 +96,8 @@ void placeBase(Draft& draft) {
         return draft.plan.refuse(*draft.plan.first("player"), "there is no room for the base");
     }
 
-    for (const Tile step : kCornerSteps) draft.land.cover[*corner + step + Tile{-1, -1}] = Cover::Forest;
+    for (const Tile step : kCornerSteps)
+        draft.land.cover[*corner + step + Tile{-1, -1}] = Cover::Forest;
     const Point barrelToBase{-50, 50};
     draft.objects.insert(draft.objects.begin(),
                          {"playerBase", cornerOf(*corner) + barrelToBase, draft.rules});
@@ -102,7 +109,8 @@ void plantScenery(Draft& draft) {
         constexpr std::size_t kStepsApart = 18;
         const Path course = curveThrough(river->points);
         for (std::size_t step = kStepsApart / 2; step < course.size(); step += kStepsApart) {
-            if (draft.reach.holds(tileAt(course[step]))) draft.objects.push_back({"riverSound", course[step]});
+            if (draft.reach.holds(tileAt(course[step])))
+                draft.objects.push_back({"riverSound", course[step]});
         }
     }
     plantTrees(draft);

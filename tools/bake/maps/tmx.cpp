@@ -41,7 +41,8 @@ std::string base64(const std::vector<Bytef>& bytes) {
     for (std::size_t start = 0; start < bytes.size(); start += 3) {
         const std::size_t count = std::min<std::size_t>(3, bytes.size() - start);
         unsigned bits = 0;
-        for (std::size_t index = 0; index < count; ++index) bits |= bytes[start + index] << (16 - 8 * index);
+        for (std::size_t index = 0; index < count; ++index)
+            bits |= bytes[start + index] << (16 - 8 * index);
         for (std::size_t digit = 0; digit < 4; ++digit) {
             text += digit <= count ? kDigits[bits >> (18 - 6 * digit) & 63] : '=';
         }
@@ -54,7 +55,8 @@ void writeTilesets(std::ostream& file, std::size_t count) {
     for (std::size_t index = 0; index < count; ++index) {
         const auto set = static_cast<Set>(index);
         file << " <tileset" << attribute("firstgid", firstTileOf(set))
-             << attribute("source", "../terrain/" + std::string(setOf(set).name) + ".tsx") << "/>\n";
+             << attribute("source", "../terrain/" + std::string(setOf(set).name) + ".tsx")
+             << "/>\n";
     }
 }
 
@@ -62,13 +64,14 @@ void writeLayer(std::ostream& file, const Layer& layer, int id) {
     file << " <layer" << attribute("id", id) << attribute("name", layer.name)
          << attribute("width", layer.tiles.width()) << attribute("height", layer.tiles.height());
     if (layer.opacity < 1) file << attribute("opacity", written(layer.opacity));
-    file << ">\n  <data encoding=\"base64\" compression=\"zlib\">" << base64(compressed(layer.tiles))
-         << "</data>\n </layer>\n";
+    file << ">\n  <data encoding=\"base64\" compression=\"zlib\">"
+         << base64(compressed(layer.tiles)) << "</data>\n </layer>\n";
 }
 
 void writeObject(std::ostream& file, const Object& object, int id) {
     file << "  <object" << attribute("id", id) << attribute("name", object.name)
-         << attribute("x", std::lround(object.point.x)) << attribute("y", std::lround(object.point.y));
+         << attribute("x", std::lround(object.point.x))
+         << attribute("y", std::lround(object.point.y));
     if (object.size.x > 0) {
         file << attribute("width", std::lround(object.size.x))
              << attribute("height", std::lround(object.size.y));
@@ -87,7 +90,8 @@ void writeObject(std::ostream& file, const Object& object, int id) {
 }  // namespace
 
 std::string tmxOf(const Draft& draft) {
-    const std::array groups{std::pair{"objects", &draft.objects}, std::pair{"guideAreas", &draft.script}};
+    const std::array groups{std::pair{"objects", &draft.objects},
+                            std::pair{"guideAreas", &draft.script}};
     std::ostringstream file;
     file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          << "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\""

@@ -22,9 +22,9 @@ std::vector<Tile> bendsOf(const Line& line) {
     const auto [left, top] = bends[0];
     const auto [right, bottom] = bends[1];
     const int cut = std::min({4, (right - left) / 4, (bottom - top) / 4});
-    return {{left + cut, top},     {right - cut, top},   {right, top + cut},
+    return {{left + cut, top},     {right - cut, top},    {right, top + cut},
             {right, bottom - cut}, {right - cut, bottom}, {left + cut, bottom},
-            {left, bottom - cut},  {left, top + cut},    {left + cut, top}};
+            {left, bottom - cut},  {left, top + cut},     {left + cut, top}};
 }
 
 // From bend to bend, first slantwise and then straight.
@@ -95,7 +95,10 @@ Path raiseWall(Draft& draft, const Line& line) {
         run = ends || bends ? 0 : (run + 1) % kTurretSpacing;
         draft.objects.push_back({run == 0 ? turret(fromMiddle, bends && !ends)
                                           : curtain(step, fromMiddle, run == kTurretSpacing / 2),
-                                 point, keys, {}, kWallRadius});
+                                 point,
+                                 keys,
+                                 {},
+                                 kWallRadius});
         draft.land.cover[tile] = Cover::Wall;
         draft.land.yards.add({point}, 75, 30, draft.plan.seed());
 

@@ -35,10 +35,10 @@ public:
         for (int side = 0; side < kCorners; ++side) {
             atCorners[side] = error(side, kCornerPoints[side]);
         }
-        const float upright = mix(error(0, {point.x, 0}), error(2, {point.x, kTileHeight}),
-                                  point.y / kTileHeight);
-        const float across = mix(error(3, {0, point.y}), error(1, {kTileWidth, point.y}),
-                                 point.x / kTileWidth);
+        const float upright =
+            mix(error(0, {point.x, 0}), error(2, {point.x, kTileHeight}), point.y / kTileHeight);
+        const float across =
+            mix(error(3, {0, point.y}), error(1, {kTileWidth, point.y}), point.x / kTileWidth);
         return std::clamp(fromCut(point) + upright + across - blend(atCorners, point), -1.0f, 1.0f);
     }
 
@@ -58,7 +58,8 @@ private:
 
     float onSide(int side, Vec2 point) const {
         const auto stepsTo = [&](int other) { return (other - on_.side + kCorners) % kCorners; };
-        if (side != on_.side && side != off_.side) return stepsTo(side) < stepsTo(off_.side) ? 1 : -1;
+        if (side != on_.side && side != off_.side)
+            return stepsTo(side) < stepsTo(off_.side) ? 1 : -1;
 
         const Vec2 start = kCornerPoints[side];
         const float crossing = length(pointOf(side == on_.side ? on_ : off_) - start);

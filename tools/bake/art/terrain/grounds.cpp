@@ -51,8 +51,8 @@ Vec3 strewn(Vec3 colour, const Grain& grain, float size, float share, Vec3 stone
 }
 
 Paint meadow(const GroundSpot& spot) {
-    constexpr std::array<std::uint32_t, 9> kShades{0x3a4a26, 0x46622c, 0x527733, 0x62873a, 0x749542,
-                                                   0x899f4b, 0x9ea657, 0xb0aa64, 0xbdad73};
+    constexpr std::array<std::uint32_t, 9> kShades{0x43502c, 0x4b6432, 0x577538, 0x66843f, 0x779148,
+                                                   0x899b51, 0x9ba25c, 0xaca768, 0xb8ab76};
     const Grain& grain = spot.grain;
     const float shade = spot.shade + 0.38f * grain.mottle(19, 1) + 0.55f * grain.mottle(7, 2);
     const Grain swaying = grain.moved({1.6f * grain.blotches(5, 3), 0});
@@ -61,7 +61,7 @@ Paint meadow(const GroundSpot& spot) {
     return {lit(ramp(kShades, shade), light)};
 }
 
-// Rows that climb to the right, five to a tile.
+// Rows that climb to the right, as a field's long sides do.
 float drills(const Grain& grain) {
     const float across = grain.point.x / kTileWidth * 2 + grain.point.y / kTileHeight * 4;
     return sine(360 * (across + 0.1f * grain.blotches(9, 8)));
@@ -70,7 +70,7 @@ float drills(const Grain& grain) {
 Paint wheat(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
     const float ears = grain.streaks(1.7f, 5.5f, 9);
-    const Vec3 colour = mix(ink(0xc9a84e), ink(0xb5a24c), 0.5f + 0.5f * grain.mottle(16, 10));
+    const Vec3 colour = mix(ink(0xc2a856), ink(0xafa250), 0.5f + 0.5f * grain.mottle(16, 10));
     const float depth = frayed(spot, 12, 0.15f) + 0.15f * ears * (1 - std::abs(spot.depth));
     const float stalks = smoothStep(0.45f, 0, depth) * saturate(-spot.inwards.y);
     return over({lit(colour, 0.13f * ears + 0.07f * drills(grain) - 0.25f * stalks),
@@ -82,33 +82,34 @@ Paint furrows(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
     const float ridge = drills(grain);
     const float shoots = smoothStep(0.75f, 1.3f, ridge + 0.6f * grain.blotches(4, 11));
-    const Vec3 soil = lit(ink(0x7c6140), 0.14f * ridge + 0.09f * grain.bumps(4, 12));
+    const Vec3 soil = lit(ink(0x7a6646), 0.14f * ridge + 0.09f * grain.bumps(4, 12));
     return {mix(soil, ink(0x789840), shoots), smoothStep(-0.2f, 0.2f, frayed(spot, 12, 0.25f))};
 }
 
 Paint snow(const GroundSpot& spot) {
     constexpr std::array<std::uint32_t, 3> kShades{0xc2ccd6, 0xd2dae2, 0xe0e5ea};
     const Grain& grain = spot.grain;
-    const float light = 0.018f * grain.bumps(24, 13) + 0.016f * grain.bumps(9, 14) +
-                        0.014f * grain.blotches(2, 15);
+    const float light =
+        0.018f * grain.bumps(24, 13) + 0.016f * grain.bumps(9, 14) + 0.014f * grain.blotches(2, 15);
     return {lit(ramp(kShades, spot.shade + 0.3f * grain.mottle(18, 16)), light),
             smoothStep(-0.45f, 0.5f, frayed(spot, 13, 0.7f))};
 }
 
 Paint earth(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
-    const float light =
-        0.03f * grain.mottle(20, 17) + 0.04f * grain.bumps(7, 18) + 0.04f * grain.blotches(2, 19);
+    const float light = 0.05f * grain.mottle(18, 17) + 0.06f * grain.bumps(7, 18) +
+                        0.055f * grain.blotches(2.5f, 19);
+    const Vec3 soil = mix(ink(0x9f8b62), ink(0x858450), smoothStep(0.35f, 1, grain.mottle(9, 38)));
     const float tufts = 0.35f * grain.streaks(2.2f, 4.5f, 20) * (1 - spot.depth * spot.depth);
-    return {strewn(lit(ink(0xa48a5e), light), grain, 9, 0.07f, ink(0xb3a68c)),
+    return {strewn(lit(soil, light), grain, 10, 0.09f, ink(0xb3a68c)),
             smoothStep(-0.8f, 0.75f, frayed(spot, 14, 0.5f) + tufts)};
 }
 
 Paint sand(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
-    const float light =
-        0.02f * grain.bumps(15, 21) + 0.02f * grain.streaks(12, 3, 22) + 0.03f * grain.blotches(1.5f, 23);
-    return {strewn(lit(ink(0xc9b686), light), grain, 8, 0.04f, ink(0xb0a690)),
+    const float light = 0.02f * grain.bumps(15, 21) + 0.02f * grain.streaks(12, 3, 22) +
+                        0.03f * grain.blotches(1.5f, 23);
+    return {strewn(lit(ink(0xc4b58a), light), grain, 8, 0.04f, ink(0xb0a690)),
             smoothStep(-0.9f, 0.9f, frayed(spot, 14, 0.6f))};
 }
 
@@ -142,23 +143,25 @@ Paint water(const GroundSpot& spot) {
 
     // The far bank shows its wet face; the near one hides it.
     const float bank = smoothStep(-0.6f, -0.05f, depth) * (0.4f + 0.22f * spot.inwards.y);
-    return over({colour, smoothStep(-0.04f, 0.04f, depth) * mix(0.7f, 1.0f, saturate(depth * 1.4f))},
-                {ink(0x5c5034), bank});
+    return over(
+        {colour, smoothStep(-0.04f, 0.04f, depth) * mix(0.7f, 1.0f, saturate(depth * 1.4f))},
+        {ink(0x5c5034), bank});
 }
 
 Paint ford(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
-    const Vec3 bed = strewn(ink(0xb3ab82), grain, 9, 0.6f, ink(0xc0b8a0));
+    const Vec3 bed = strewn(ink(0xa39f7a), grain, 12, 0.6f, ink(0xc8c0a8));
     const float wave = ripples(grain);
-    const float wet = saturate(0.42f + 0.2f * grain.mottle(20, 34) + 0.1f * wave);
-    const Vec3 colour = mix(mix(bed, ink(0x66a3a6), wet), ink(0xe4eee6), 0.5f * smoothStep(0.7f, 1.3f, wave));
+    const float wet = saturate(0.52f + 0.16f * grain.mottle(20, 34) + 0.1f * wave);
+    const Vec3 colour =
+        mix(mix(bed, ink(0x5c9ca4), wet), ink(0xe4eee6), 0.5f * smoothStep(0.7f, 1.3f, wave));
     return {colour, smoothStep(-0.9f, 0.9f, frayed(spot, 16, 0.45f))};
 }
 
 Paint rock(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
     const float light = 0.1f * grain.bumps(13, 35) + 0.08f * grain.bumps(5, 36);
-    const Vec3 scree = lit(mix(ink(0x7d7564), ink(0x8c8168), grain.mottle(20, 37)), light);
+    const Vec3 scree = lit(mix(ink(0x7a745e), ink(0x85805f), grain.mottle(20, 37)), light);
     return {strewn(scree, grain, 13, 0.55f, ink(0x9c9585)),
             smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
 }

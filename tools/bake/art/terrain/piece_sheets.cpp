@@ -49,7 +49,8 @@ Model outcrop(Dice& dice, Vec2 reach, float height, int rocks) {
         const float girth = reach.x * mix(0.5f, 0.13f, std::sqrt(outwards));
         const Vec3 foot = around(dice.roll(0, 360), std::sqrt(outwards)) *
                           Vec3{reach.x - girth, reach.y - girth * 0.8f, 0};
-        const float rise = mix(height, girth * 0.8f, std::pow(outwards, 0.6f)) * dice.roll(0.75f, 1.1f);
+        const float rise =
+            mix(height, girth * 0.8f, std::pow(outwards, 0.6f)) * dice.roll(0.75f, 1.1f);
         model.add(splitRock(dice, foot, {girth, girth * 0.85f, rise}), limestone());
     }
     return model;
@@ -57,7 +58,7 @@ Model outcrop(Dice& dice, Vec2 reach, float height, int rocks) {
 
 void addShrub(Model& model, Dice& dice, Vec3 foot, float radius) {
     constexpr float kLeaf = 0.034f;
-    const Colour green = mix(rgb(0x3c6428), rgb(0x6f8c36), dice.roll());
+    const Colour green = mix(rgb(0x4a7432), rgb(0x7c9840), dice.roll());
     model.add(sphere(foot + kUp * (radius * 0.3f), radius * 0.78f), matt(green * 0.35f));
 
     Mesh leaves;
@@ -66,8 +67,9 @@ void addShrub(Model& model, Dice& dice, Vec3 foot, float radius) {
         const Vec3 out = dice.direction();
         const float lump = mix(0.72f, 1.2f, noise(out * 2.6f + foot * 9));
         const Vec3 facing = out + kUp * 0.6f + dice.direction() * 0.6f;
-        leaves.append(polygon({{-kLeaf, 0, 0}, {0, -kLeaf * 0.7f, 0}, {kLeaf, 0, 0}, {0, kLeaf * 0.7f, 0}}),
-                      aimed(foot + out * (radius * lump) + kUp * (radius * 0.35f), facing));
+        leaves.append(
+            polygon({{-kLeaf, 0, 0}, {0, -kLeaf * 0.7f, 0}, {kLeaf, 0, 0}, {0, kLeaf * 0.7f, 0}}),
+            aimed(foot + out * (radius * lump) + kUp * (radius * 0.35f), facing));
     }
     model.add(leaves, foliage(green, 0.12f));
 }
@@ -88,7 +90,8 @@ Model tufts(Dice& dice, Colour colour, int count) {
         Mesh blades;
         for (int blade = 0; blade < 16; ++blade) {
             const Vec3 lean = somewhereWithin(dice, {0.09f, 0.07f});
-            blades.append(rod(root + lean * 0.3f, root + lean + kUp * dice.roll(0.08f, 0.19f), 0.011f, 0.003f));
+            blades.append(rod(root + lean * 0.3f, root + lean + kUp * dice.roll(0.08f, 0.19f),
+                              0.011f, 0.003f));
         }
         model.add(blades, matt(colour * dice.roll(0.8f, 1.25f)));
     }
@@ -97,20 +100,21 @@ Model tufts(Dice& dice, Colour colour, int count) {
 
 Model flowers(Dice& dice, int variant) {
     constexpr std::array<std::uint32_t, 4> kPetals{0xe8e4d0, 0xe0c440, 0xc2432e, 0x9a8ad0};
-    Model model = tufts(dice, rgb(0x6a9038), 2 + variant % 3);
+    Model model = tufts(dice, rgb(0x93b857), 2 + variant % 3);
     if (variant >= 8) return model;
     for (int index = 0; index < 13; ++index) {
-        model.add(sphere(somewhereWithin(dice, {0.4f, 0.24f}) + kUp * 0.08f, 0.016f),
+        model.add(sphere(somewhereWithin(dice, {0.4f, 0.24f}) + kUp * 0.1f, 0.021f),
                   matt(rgb(kPetals[variant % kPetals.size()])));
     }
     return model;
 }
 
 Model scrub(Dice& dice, int variant) {
-    Model model = tufts(dice, rgb(0xa09858), 1 + variant % 3);
+    Model model = tufts(dice, rgb(0xc9c07a), 1 + variant % 3);
     for (int index = 0; index < variant % 4; ++index) {
         const Vec3 foot = somewhereWithin(dice, {0.34f, 0.2f});
-        model.add(splitRock(dice, foot, Vec3{1, 0.9f, 0.7f} * dice.roll(0.035f, 0.075f)), limestone());
+        model.add(splitRock(dice, foot, Vec3{1, 0.9f, 0.7f} * dice.roll(0.035f, 0.075f)),
+                  limestone());
     }
     return model;
 }
@@ -120,14 +124,15 @@ Model scrub(Dice& dice, int variant) {
 Model bridge(Vec2 tile) {
     constexpr float kDeck = 0.3f;
     const float half = tile.y * 0.5f + 0.24f;
-    const Colour sandstone = rgb(0xb9ad93);
+    const Colour sandstone = rgb(0xa69e8c);
     Model model;
     Dice dice(7);
     const auto addStone = [&](Vec3 low, Vec3 high) {
         model.add(box(low, high, 0.014f), stone(sandstone * dice.roll(0.72f, 1.05f), 0.2f));
     };
 
-    model.add(box({-1.4f * tile.x, -half, 0}, {1.4f * tile.x, half, kDeck - 0.01f}), matt(rgb(0x6f6552)));
+    model.add(box({-1.4f * tile.x, -half, 0}, {1.4f * tile.x, half, kDeck - 0.01f}),
+              matt(rgb(0x6f6552)));
     const Vec2 flag{tile.x / 4, tile.y / 4};
     for (int column = -6; column < 6; ++column) {
         for (int row = -3; row < 3; ++row) {
@@ -138,7 +143,8 @@ Model bridge(Vec2 tile) {
     for (const float y : {-half, half}) {
         for (int column = -5; column < 5; ++column) {
             for (int course = 0; course < 4; ++course) {
-                const Vec3 corner{(column + 0.5f * (course % 2) - 0.25f) * flag.x, y - 0.07f, course * 0.125f};
+                const Vec3 corner{(column + 0.5f * (course % 2) - 0.25f) * flag.x, y - 0.07f,
+                                  course * 0.125f};
                 addStone(corner, corner + Vec3{flag.x, 0.14f, 0.125f});
             }
         }
@@ -157,16 +163,16 @@ Model bridge(Vec2 tile) {
 Model modelOf(Piece piece, int variant) {
     Dice dice(static_cast<int>(piece) * 100 + variant);
     switch (piece) {
-        case Piece::Peak: return outcrop(dice, {1.85f, 1.55f}, 1.85f, 34);
-        case Piece::Crag: return outcrop(dice, {1.35f, 0.98f}, 1.0f, 22);
-        case Piece::Boulder: return outcrop(dice, {0.88f, 0.65f}, 0.6f, 12);
-        case Piece::Stones: return outcrop(dice, {0.42f, 0.31f}, 0.3f, 5);
-        case Piece::Thicket: return shrubs(dice, {1.36f, 1.1f}, 0.5f, 17);
-        case Piece::Bushes: return shrubs(dice, {0.88f, 0.7f}, 0.4f, 9);
-        case Piece::Bush: return shrubs(dice, {0.42f, 0.3f}, 0.23f, 4);
-        case Piece::Flowers: return flowers(dice, variant);
-        case Piece::Scrub: return scrub(dice, variant);
-        case Piece::Bridge: break;
+    case Piece::Peak: return outcrop(dice, {1.85f, 1.55f}, 1.85f, 34);
+    case Piece::Crag: return outcrop(dice, {1.35f, 0.98f}, 1.0f, 22);
+    case Piece::Boulder: return outcrop(dice, {0.88f, 0.65f}, 0.6f, 12);
+    case Piece::Stones: return outcrop(dice, {0.42f, 0.31f}, 0.3f, 5);
+    case Piece::Thicket: return shrubs(dice, {1.36f, 1.1f}, 0.5f, 17);
+    case Piece::Bushes: return shrubs(dice, {0.88f, 0.7f}, 0.4f, 9);
+    case Piece::Bush: return shrubs(dice, {0.42f, 0.3f}, 0.23f, 4);
+    case Piece::Flowers: return flowers(dice, variant);
+    case Piece::Scrub: return scrub(dice, variant);
+    case Piece::Bridge: break;
     }
     return variant == kEastWestBridge ? bridge({1, kTileDepth})
                                       : bridge({kTileDepth, 1}).placed(turnZ(90));
@@ -185,10 +191,15 @@ Image sheetOf(Piece piece) {
                         .anchor = {foot.x * width, foot.y * height},
                         .scale = kTileWidth};
 
+    const bool slight = piece == Piece::Flowers || piece == Piece::Scrub;
+    const Lighting lighting{.shadow = slight ? 0.22f : 0.45f,
+                            .occlusion = slight ? 1.0f : 24,
+                            .rim = 0.1f,
+                            .samples = 3};
+
     Image sheet(width * set.variants, height);
     for (int variant = 0; variant < set.variants; ++variant) {
-        sheet.draw(render(modelOf(piece, variant), camera, {.shadow = 0.45f, .rim = 0.1f, .samples = 2}),
-                   variant * width, 0);
+        sheet.draw(render(modelOf(piece, variant), camera, lighting), variant * width, 0);
     }
     return sheet;
 }

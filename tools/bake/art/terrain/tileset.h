@@ -56,8 +56,8 @@ struct GroundSet {
 
 constexpr std::array kGroundSets{
     GroundSet{.name = "meadow", .shades = 9, .variants = 10},  // forest floor, grass, steppe
-    GroundSet{.name = "wheat", .stops = 1},
-    GroundSet{.name = "furrows", .stops = 1},
+    GroundSet{.name = "wheat", .stops = 2},
+    GroundSet{.name = "furrows", .stops = 2},
     GroundSet{.name = "snow", .shades = 3, .variants = 10, .stops = 2},
     GroundSet{.name = "earth", .stops = 3},
     GroundSet{.name = "sand", .stops = 2},

@@ -30,10 +30,11 @@ int main(int argc, char** argv) {
     for (const auto& entry : std::filesystem::directory_iterator(bakery.source("battles"), error)) {
         const std::filesystem::path& source = entry.path();
         if (source.extension() != ".plan") continue;
-        bakery.add("maps/" + source.stem().string() + ".tmx", [source, &ages](const std::string& path) {
-            const maps::BakedMap map = maps::bakeMap(planAt(source), ages);
-            return isSound(map.faults) && bake::writeFile(path, map.tmx);
-        });
+        bakery.add("maps/" + source.stem().string() + ".tmx",
+                   [source, &ages](const std::string& path) {
+                       const maps::BakedMap map = maps::bakeMap(planAt(source), ages);
+                       return isSound(map.faults) && bake::writeFile(path, map.tmx);
+                   });
     }
     if (error) {
         std::fprintf(stderr, "%s: %s\n", bakery.source("battles").c_str(), error.message().c_str());
