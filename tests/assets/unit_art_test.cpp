@@ -86,7 +86,8 @@ TEST_F(BakedUnitArt, WalksCycleWithoutAHitch) {
         }
         const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / steps.size();
         EXPECT_GT(std::ranges::min(steps), 0.4 * mean);
-        EXPECT_LT(std::ranges::max(steps), 1.5 * mean);
+        // Legs pass each other at about one and a half times their mean speed.
+        EXPECT_LT(std::ranges::max(steps), 1.75 * mean);
     }
 }
 

@@ -175,7 +175,7 @@ Drill bowDrill() {
     const Pose guard{.twist = -14,
                      .right = {{0.31f, 0.06f, 0.02f}, kAway},
                      .left = {{-0.42f, 0.26f, 0.16f}, {-0.8f, 0.6f, -0.2f}}};
-    const Pose march{.left = {{-0.44f, 0.2f, 0.14f}, {-0.7f, 0.7f, -0.1f}}};
+    const Pose march{.left = {{-0.36f, 0.38f, 0.18f}, {-0.55f, 0.8f, -0.15f}}};
     const auto loosed = [&](Vec3 hand) {
         return Pose{.lean = -3, .twist = -72, .right = {hand, kAway}, .left = kBowRaised};
     };
