@@ -68,13 +68,13 @@ void arrow(Relief& r) {
 }
 
 void bow(Relief& r) {
-    r.raise(line(-12, -41, -12, 41, 1.4), kLinen, 0.7);
+    r.raise(line(-12, -41, -12, 41, 1.9), kLinen, 0.7);
     const Shape limb = outline("M20 0 C20 -10 26 -18 14 -28 Q0 -37 -8 -41 Q-9 -45 -4 -51 L-7 -52 "
-                               "Q-15 -45 -13 -38 Q0 -31 9 -24 C17 -17 12 -10 13 0 Z");
+                               "Q-15 -45 -13 -38 Q-2 -30 7 -23 C15 -17 10 -10 11 0 Z");
     const Shape limbs = limb + limb.at({.turn = 180, .mirrored = true});
-    r.raise(limbs, kShaft.in(rgb(0xc9792f)), 3.5);
+    r.raise(limbs, kShaft.in(rgb(0xe0963c)), 3.5);
     r.inlay(limbs & (line(4, -30, 14, -18, 2) + line(4, 30, 14, 18, 2)), kGold);
-    r.raise(box(12, -8, 9, 16, 3), kGrip, 4);
+    r.raise(box(10, -8, 11, 16, 3), kGrip, 4);
 }
 
 void banner(Relief& r, const Stuff& silk, const Shape& device) {

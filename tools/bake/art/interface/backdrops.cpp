@@ -8,7 +8,8 @@
 namespace sancak::paint {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+// Wider than any screen, so that its height sets its scale and the tiles stay behind the buttons.
+constexpr int kWidth = 1680, kHeight = 720;
 
 struct Wall {
     Stuff stuff;
@@ -41,22 +42,22 @@ Picture backdrop(const Wall& wall) {
     r.wash(box(-kWidth, -kHeight, 2 * kWidth, 2 * kHeight), kSoot.colour);
     layBlocks(r, wall);
 
-    const Shape carving = tendril().at({84, 0, 1.7}).around(12) + ring(74, 4) + ring(270, 3) +
-                          ring(280, 3) + (star(8, 62, 47) - star(8, 54, 41)) +
-                          tulip().at({0, -298, 0.26}).around(48);
-    r.wash(carving.at({0, 40}), kBlack, 0.16);
-    r.wash(carving.at({1, 41.5}) - carving.at({0, 40}), kGold.colour, 0.09);
+    r.put({0, 66, 0.86}, [](Relief& centre) {
+        centre.wash(disc(0, 0, 276), kBlack, 0.22, 3);
+        centre.wash(sunburst().at({1, 2}), kBlack, 0.3);
+        centre.wash(sunburst(), kGold.colour, 0.13);
+    });
 
     // A beam for the top buttons to hang on.
-    r.wash(box(-700, -360, 1400, 156), kBlack, 0.7, 10);
-    r.raise(box(-700, -400, 1400, 182), kWalnut.in(rgb(0x382013)), 3);
-    r.put({0, -252}, [](Relief& band) { tileBand(band, 33, 40); });
-    r.wash(box(-700, -272, 1400, 40), kSoot.colour, 0.4);
-    r.raise(box(-700, -276, 1400, 5).repeated(2, 0, 43), kBrass, 2.5);
+    r.wash(box(-900, -360, 1800, 156), kBlack, 0.7, 10);
+    r.raise(box(-900, -400, 1800, 182), kWalnut.in(rgb(0x382013)), 3);
+    r.put({0, -252}, [](Relief& band) { tileBand(band, 43, 40); });
+    r.wash(box(-900, -272, 1800, 40), kSoot.colour, 0.4);
+    r.raise(box(-900, -276, 1800, 5).repeated(2, 0, 43), kBrass, 2.5);
 
     return recoloured(r.finish(), [](Colour colour, int x, int y) {
-        const double fromLamp = std::hypot((x - 600.0) / kWidth, (y - 330.0) / kHeight * 0.8);
-        return lit(colour, mix(1.0, 0.5, ease(0.1, 0.7, fromLamp)));
+        const double fromLamp = std::hypot((x - 800.0) / 1280, (y - 330.0) / kHeight * 0.8);
+        return lit(colour, mix(0.9, 0.5, ease(0.1, 0.7, fromLamp)));
     });
 }
 
@@ -66,7 +67,7 @@ Gallery backdrops() {
     return {
         {"woodback.jpg",
          [] {
-             return backdrop({kWalnut.in(rgb(0x5a3820)), 620, 90, 2.5, true});
+             return backdrop({kWalnut.in(rgb(0x50321f)), 620, 90, 2.5, true});
          }},
         {"stoneback.jpg",
          [] {

@@ -23,14 +23,14 @@ void footSoldiers(Relief& r, Side side) {
 }
 
 void archers(Relief& r) {
-    r.put({-2, 4, 0.82, -45}, bow);
+    r.put({-3, 5, 0.86, -45}, bow);
     r.put({3, -1, 0.8, 45}, arrow);
 }
 
 void wholeArmy(Relief& r) {
-    r.put({0, 0, 0.82, -42}, sword);
-    r.put({0, 0, 0.82, 36}, sabre);
-    r.put({0, 3, 0.62}, maskedHelmet);
+    r.put({-18, 2, 0.46}, maskedHelmet);
+    r.put({18, 2, 0.46}, maskedHelmet);
+    r.put({0, 6, 0.62}, maskedHelmet);
 }
 
 void halt(Relief& r) {
@@ -94,10 +94,12 @@ void addItem(Gallery& gallery, const std::string& name, const Relief::Motif& mot
                        }});
 }
 
-// Lies over the siege button and hides its catapult, so it brings its own ground.
-void cannonButton(Relief& r) {
-    ground(r);
-    r.put({0, -1, 0.82}, cannon);
+// For a button that is also shown without the battle's ground, or that has to hide another.
+Commission grounded(const char* file, int size, const Relief::Motif& motif) {
+    return iconOf(file, size, [=](Relief& r) {
+        ground(r);
+        motif(r);
+    });
 }
 
 }  // namespace
@@ -105,14 +107,18 @@ void cannonButton(Relief& r) {
 Gallery battleIcons() {
     Gallery gallery{
         iconOf("hudbut.png", kGroundSize, ground),
-        iconOf("cannonicon.png", kGroundSize, cannonButton),
-        iconOf("swordyIcon.png", kIconSize, [](Relief& r) { footSoldiers(r, Side::Ottoman); }),
-        iconOf("swordyIconEur.png", kIconSize, [](Relief& r) { footSoldiers(r, Side::European); }),
-        iconOf("bowmanIcon.png", kIconSize, archers),
-        iconOf("horseIcon.png", kIconSize,
-               [](Relief& r) {
-                   r.put({2, 0, 0.7}, horseHead);
-               }),
+        grounded("cannonicon.png", kGroundSize,
+                 [](Relief& r) {
+                     r.put({0, -1, 0.82}, cannon);
+                 }),
+        grounded("swordyIcon.png", kIconSize, [](Relief& r) { footSoldiers(r, Side::Ottoman); }),
+        grounded("swordyIconEur.png", kIconSize,
+                 [](Relief& r) { footSoldiers(r, Side::European); }),
+        grounded("bowmanIcon.png", kIconSize, archers),
+        grounded("horseIcon.png", kIconSize,
+                 [](Relief& r) {
+                     r.put({2, 0, 0.7}, horseHead);
+                 }),
         iconOf("siegeIcon.png", kIconSize,
                [](Relief& r) {
                    r.put({0, 0, 0.68, 0, true}, catapult);

@@ -17,8 +17,9 @@ void makersMark(Relief& r) {
 }
 
 void coatOfArms(Relief& r) {
-    r.ridge(star(40, 37, 29).at({0, 0}), kBrass, 2);
-    r.pair({15, -3, 0.8, 43}, [](Relief& flag) { banner(flag, kGreenSilk, crescent()); });
+    r.wash(disc(0, -4, 24), rgb(0xb0481a), 0.8, 10);
+    r.ridge(outline("M0 0 L-1.6 -24 0 -40 1.6 -24 Z").around(40).at({0, 2}), kGold, 1.5);
+    r.pair({17, 2, 0.76, 52}, [](Relief& flag) { banner(flag, kGreenSilk, crescent()); });
     r.pair({11, -9, 0.74, 14}, [](Relief& flag) { banner(flag, kRedSilk, crescentAndStar()); });
     r.put({0, -17, 0.6}, horsetailStandard);
     r.pair({14, 24, 0.62, -62}, sabre);

@@ -57,11 +57,9 @@ Picture window() {
     r.sink(centredBox(808, 484, 2), kHide, 9);
     r.wash(oval(0, -20, 260, 130), rgb(0x74402a), 0.4, 70);
 
-    const Shape tooling = tendril().at({62, 0, 1.15}).around(8) + ring(54, 3) + ring(196, 2) +
-                          (star(8, 46, 35) - star(8, 40, 30)) +
-                          tulip().at({0, -212, 0.22}).around(24);
-    r.wash(tooling, kBlack, 0.14);
-    r.wash(tooling.at({1, 1.5}) - tooling, kGold.colour, 0.07);
+    const Shape tooling = sunburst().at({.scale = 0.72});
+    r.wash(tooling, kBlack, 0.1);
+    r.wash(tooling.at({1, 1.5}) - tooling, kGold.colour, 0.05);
 
     r.raise(centredBox(854, 530, 9) - centredBox(843, 519, 5), kBrass, 2.7);
     r.raise(centredBox(811, 487, 3) - centredBox(802, 478, 2), kBrass, 2.2);

@@ -1,12 +1,15 @@
 #include <cmath>
 
 #include "bake/art/interface/paint/noise.h"
+#include "bake/art/interface/paint/relief.h"
 #include "bake/art/interface/planes.h"
 #include "bake/art/interface/terrain.h"
 
 namespace sancak::paint {
 namespace {
 
+// This width brings the language flags, which hang on the range, just into the opening view.
+constexpr int kRangeWidth = 2760, kRangeHeight = 900;
 constexpr double kHorizonRow = 470, kSunX = 150, kSunY = 300;
 
 // Clouds lie in a sheet overhead, so they crowd together towards the horizon.
@@ -40,7 +43,9 @@ double peaks(double x, double z) {
     const double u = x / 560 + 5.2, v = z / 500 + 1.7;
     const double massif = 0.72 + 0.4 * std::sin(x / 290 + 1.2) * std::sin(x / 700 + 5.3);
     const double rise = mix(70.0, 290.0, ease(60, 640, z)) * ease(0, 70, z) * ease(900, 740, z);
-    return massif * rise * crests(u + 0.15 * noise(u * 2, v * 2), v, 8);
+    // On a very wide screen the ends of the range can be dragged into view.
+    const double ends = ease(0, 260, std::min(x, kRangeWidth - x));
+    return ends * massif * rise * crests(u + 0.15 * noise(u * 2, v * 2), v, 8);
 }
 
 Colour mountainside(const Ground& ground) {
@@ -54,19 +59,28 @@ Colour mountainside(const Ground& ground) {
 
 }  // namespace
 
+Picture withFlagBoard(Picture range) {
+    constexpr int kWidth = 266, kHeight = 276;
+    Relief board(kWidth, kHeight);
+    const Shape face = box(-129, -134, 258, 268, 12);
+    board.wash(face, rgb(0x1c1420), 0.66);
+    board.raise(face - box(-126, -131, 252, 262, 9), kBrass, 1.5);
+    range.lay(board.finish(), kRangeWidth * 15 / 100 + 2 - kWidth / 2, 192);
+    return range;
+}
+
 Picture eveningSky() {
     return painted(1280, 720, [](int x, int y) { return Pixel{skyAt(x, y), 1}; });
 }
 
-// Its width brings the language flags, which hang on it, just into the opening view.
 Picture mountainRange() {
-    return paintTerrain(2800, 900,
+    return paintTerrain(kRangeWidth, kRangeHeight,
                         {.nearRow = 610,
                          .farRow = 500,
                          .depth = 900,
                          .height = peaks,
                          .colour = mountainside,
-                         .haze = seenAs(0xb59a80),
+                         .haze = seenAs(0xa29784),
                          .nearHaze = 0.3,
                          .farHaze = 0.42,
                          .mist = 0.55});

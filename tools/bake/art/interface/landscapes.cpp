@@ -20,7 +20,7 @@ Plane onDemand(Arguments... arguments) {
 // The landscape as the menu first shows it, at half the size.
 Picture view(const Plane& sky, const Plane& mountains, const Plane& realm) {
     Picture picture = sky.get();
-    picture.lay(shrunk(mountains.get(), 1.25), -240);
+    picture.lay(shrunk(mountains.get(), 1.25), -224);
     picture.lay(realm.get(), -440);
     return recoloured(shrunk(picture, 2),
                       [](Colour colour, int, int) { return colour * kEveningLight; });
@@ -38,7 +38,7 @@ Gallery landscapes() {
                            [plane = realms[stage]] { return plane.get(); }});
     }
     gallery.push_back({"rocks.png", ledge});
-    gallery.push_back({"mountains.png", [=] { return mountains.get(); }});
+    gallery.push_back({"mountains.png", [=] { return withFlagBoard(mountains.get()); }});
     gallery.push_back({"skies.jpg", [=] { return sky.get(); }});
 
     for (const auto& [file, stage] : {std::pair{"age0overview.png", 0},

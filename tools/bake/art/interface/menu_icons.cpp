@@ -52,6 +52,8 @@ Picture offer(int width, int height, const Stuff& field, const Relief::Motif& mo
         medallion(sign, field);
         motif(sign);
     });
+    r.put({0, (height / 2.0 - 25) / 2.1},
+          [](Relief& plate) { plate.wash(box(-58, -12, 116, 24, 8), kSoot.colour, 0.7); });
     return r.finish();
 }
 

@@ -31,6 +31,14 @@ Shape tendril() {
            leaf().at({62, 11, 0.34, 135}) + tulip().at({91, -4, 0.2, 52});
 }
 
+Shape sunburst() {
+    const Shape petal = stroke("M0 -74 C-62 -110 -58 -200 0 -262", 3) +
+                        tendril().at({0, -250, 0.62, 160}) + leaf().at({0, -128, 0.7, -32});
+    return (petal.paired() + tulip().at({0, -178, 0.5}) + line(0, -96, 0, -156, 3)).around(12) +
+           ring(72, 4) + ring(268, 2) + ring(277, 4) + (star(8, 62, 47) - star(8, 55, 42)) +
+           oval(0, -22, 7, 14).around(8) + tulip().at({0, -295, 0.26}).around(48);
+}
+
 void rosette(Relief& r) {
     r.raise(oval(0, -30, 13, 17).around(8), kPorcelain, 5);
     r.inlay(oval(0, -28, 5, 10).around(8), kCobalt);

@@ -16,6 +16,9 @@ Shape leaf();
 // A scrolling stem with leaves that grows from the origin to (100, 0).
 Shape tendril();
 
+// The round arabesque of a book cover, 310 units in radius.
+Shape sunburst();
+
 void rosette(Relief& r);
 void tulipSpray(Relief& r);
 // One square tile of a border, 100 units wide; its vine runs on into its neighbours.

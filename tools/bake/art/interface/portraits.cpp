@@ -32,18 +32,26 @@ constexpr Sitter kSitters[] = {
     {"womanExample.png", art::villageWoman, kAtRest, 200, 2.25f, 0},
 };
 
+void niche(Relief& r) {
+    const Shape arch =
+        outline("M-41 48 L-41 -14 C-41 -40 -12 -38 0 -49 C12 -38 41 -40 41 -14 L41 48 Z");
+    r.raise(arch, kBrass, 2);
+    r.sink(arch.at({0, 0.5, 0.91}), kParchment.in(rgb(0xc9ae7c)), 3);
+    r.wash(oval(2, 42, 24, 2.6), kBlack, 0.55, 1.5);
+}
+
 Picture fullLength(const Sitter& sitter) {
     const art::Model model = sitter.soldier(art::Detail::Portrait).at(sitter.moment);
-    Relief ground(kSize, kSize);
-    ground.wash(oval(0, kSize * 0.43, 0.22 * kSize, 5), kBlack, 0.6, 3);
-    Picture picture = ground.finish();
-    picture.lay(photograph(model.placed(art::at(-sitter.aside, 0, 0) * art::turnZ(sitter.turn)),
-                           {kSize, kSize, {kSize / 2.0f, kSize * 0.93f}, kSize / sitter.span, 12},
-                           {.towardsSun = {-0.5f, -0.6f, 0.62f},
-                            .exposure = 1.1f,
-                            .shadow = 0,
-                            .rim = 0.7f,
-                            .outline = 0.3f}));
+    const Picture figure =
+        photograph(model.placed(art::at(-sitter.aside, 0, 0) * art::turnZ(sitter.turn)),
+                   {kSize, kSize, {kSize / 2.0f, kSize * 0.93f}, kSize / sitter.span, 12},
+                   {.towardsSun = {-0.5f, -0.6f, 0.62f},
+                    .exposure = 1.1f,
+                    .shadow = 0,
+                    .rim = 0.7f,
+                    .outline = 0.4f});
+    Picture picture = icon(kSize, niche);
+    picture.lay(figure);
     return picture;
 }
 

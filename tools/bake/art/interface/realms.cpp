@@ -55,7 +55,7 @@ const std::array<Realm, kRealmCount> kRealms{{
                    {rider, 1100, 590},
                    {rider, 1135, 570},
                    {rider, 1180, 585},
-                   {rider, 1520, 580}}},
+                   {rider, 1440, 570}}},
     // Both sides live in this one, so it flies the flag of neither.
     {.water = 44,
      .spread = 400,

@@ -54,7 +54,8 @@ Model greatDome(float radius, float z) {
 Model house(float height, const Material& walls) {
     Storey storey(rectangle(4.6f, 3.4f), 0, height, walls);
     for (float z = 1; z + 1 < height; z += 2.1f) storey.row(shutteredWindow(kGreen), z, 1.5f);
-    return storey.add(gableRoof({4.6f, 3.4f}, height, 1.4f, redTiles(), walls))
+    return storey.timbered(1.5f)
+        .add(gableRoof({4.6f, 3.4f}, height, 1.4f, redTiles(), walls))
         .add(chimney({1.2f, 0.3f, height + 0.6f}, 1.4f, walls))
         .placed(kQuarterView);
 }

@@ -131,17 +131,17 @@ Model wreckage() {
     model.add(buildings::mound(2, 0.45f, 3), foliage(rgb(0x544630), 0.12f), scaled(1, 0.7f, 1))
         .add(tornFlag(), at(-0.25f, 0.3f, 0) * turnY(13))
         .add(spokedWheel(0.68f, 0.1f, 0.3f), at(-0.95f, 0.2f, 0.6f) * turnZ(68) * turnY(16))
-        .add(roundShield(withRays(wood(rgb(0x8a2018)), wood(rgb(0xc8a870)), 8), iron(), 0.42f),
+        .add(roundShield(planks(rgb(0x8a2c1c), 0.14f), iron(), 0.42f),
              aimed({0.2f, -0.45f, 0.62f}, {-0.2f, -1, 0.7f}))
         .add(longsword(1.2f), aimed({1.15f, 0.1f, 1.35f}, {-0.2f, 0, -1}, kRight) * scaled(1.4f))
         .add(nasalHelm(brass()), at(-0.6f, -0.8f, 0.26f) * turnZ(200) * turnY(28) * scaled(2))
         .add(splinters(1.5f, 9), at(0, 0, 0.14f) * scaled(1, 0.7f, 1));
     Dice dice(8);
     for (int i = 0; i < 7; ++i) {
-        const Vec3 foot = buildings::strewn(1.9f, dice).origin * Vec3{1, 0.6f, 0};
+        const Vec3 foot = buildings::strewn(1.6f, dice).origin * Vec3{1, 0.6f, 0};
         model
             .add(buildings::arrow(),
-                 at(foot + kUp * 0.55f) * turnY(dice.roll(105, 125)) * scaled(0.6f))
+                 at(foot + kUp * 0.3f) * turnY(dice.roll(105, 125)) * scaled(0.6f))
             .add(buildings::rock({0.2f, 0.16f, 0.13f}, i), stone(rgb(0x6e675e)),
                  at(around(200 + 23.0f * static_cast<float>(i), 1.6f, 0.08f) * Vec3{1, 0.7f, 1}) *
                      scaled(dice.roll(0.5f, 1.2f)));
