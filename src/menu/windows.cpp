@@ -118,7 +118,7 @@ void MenuScene::buyAbility(Ability ability) {
 void MenuScene::buildMessageWindow() {
     messageWindow = addFitted(this, "messageFrame.png", kParkedWindow, {0.75f, 0.75f}, 20);
     const Size frame = messageWindow->size();
-    messageWindowLabel = addLabel(messageWindow, "", 44, frame.at(0.5f, 0.6f));
+    messageWindowLabel = addLabel(messageWindow, "", 44, {});
     messageWindowOkButton = addButtonOfWidth(messageWindow, TheGame::getString_OK(),
                                              frame.at(0.75f, 1.0f / 6), frame.width / 3, 0);
     messageWindowCloseButton = addCloseButton(messageWindow, 0);
@@ -130,6 +130,7 @@ void MenuScene::bringOnTheMessageWindow(const std::string& text) {
 
     const Size frame = messageWindow->size();
     messageWindowLabel->setText(text);
+    messageWindowLabel->setPosition(frame.at(0.5f, 0.6f));
     fitInto(messageWindowLabel, 0.8f * frame.width, 0.7f * frame.height);
 
     messageWindow->stopAllActions();
@@ -146,6 +147,12 @@ void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
     Sprite* picture = addSprite(messageWindow, image, {width - height / 4.5f, 0.75f * height});
     picture->setTag(kWindowImageTag);
     fitInto(picture, height / 3.2f, height / 3.2f);
+
+    // The text keeps between the close button and the picture.
+    const float left = height / 4;
+    const float right = width - height / 2.5f;
+    messageWindowLabel->setPosition({(left + right) / 2, 0.6f * height});
+    fitInto(messageWindowLabel, right - left, 0.7f * height);
 }
 
 void MenuScene::putAwayTheMessageWindow() {

@@ -21,7 +21,7 @@ struct Font {
 // letters beside its Latin ones.
 constexpr std::array kFonts{
     Font{"fonts/bastarda.ttf", "Amiri:style=Regular"},
-    Font{"fonts/A_Nefel_Adeti.ttf", "Noto Naskh Arabic:style=Bold"},
+    Font{"fonts/A_Nefel_Adeti.ttf", "Noto Sans Arabic:style=Bold"},
 };
 
 bool copyFont(const char* face, const std::string& path) {
