@@ -104,7 +104,7 @@ Model captain() {
                         .forearms = steel(),
                         .trousers = cloth(dye::kBrown),
                         .boots = leather(),
-                        .onChest = furCollar(dye::kBrown).add(mirrorPlates(steel(), gold())),
+                        .onChest = furCollar(fur(dye::kBrown)).add(mirrorPlates(steel(), gold())),
                         .onShoulder = pauldron(steel(), gold())};
     return Figure(outfit).posed({});
 }
