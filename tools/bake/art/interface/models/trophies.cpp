@@ -96,16 +96,17 @@ Model tornFlag() {
 }  // namespace
 
 Model captain() {
-    const Outfit outfit{.detail = Detail::Portrait,
-                        .face = {.hair = rgb(0x3a2416), .beard = 0.04f, .moustache = 0.07f},
-                        .headgear = spikedHelm(steel(), gold()),
-                        .torso = mail(0.016f),
-                        .sleeves = mail(0.016f),
-                        .forearms = steel(),
-                        .trousers = cloth(dye::kBrown),
-                        .boots = leather(),
-                        .onChest = furCollar(fur(dye::kBrown)).add(mirrorPlates(steel(), gold())),
-                        .onShoulder = pauldron(steel(), gold())};
+    const Outfit outfit{
+        .detail = Detail::Portrait,
+        .face = {.hair = rgb(0x3a2416), .beard = 0.04f, .moustache = 0.07f},
+        .headgear = spikedHelm(steel(), gold()),
+        .torso = mail(0.016f),
+        .sleeves = mail(0.016f),
+        .forearms = steel(),
+        .trousers = cloth(dye::kBrown),
+        .boots = leather(),
+        .onChest = furCollar(fur(dye::kBrown, 0.01f), 0.2f).add(mirrorPlates(steel(), gold())),
+        .onShoulder = pauldron(steel(), gold())};
     return Figure(outfit).posed({});
 }
 
