@@ -14,7 +14,7 @@ constexpr Lighting kDaylight{.exposure = 1.12f,
                              .softness = 0.07f,
                              .occlusion = 12,
                              .rim = 0.5f,
-                             .outline = 0.3f};
+                             .outline = 0.42f};
 
 using Numbers = std::vector<int>;
 

@@ -5,7 +5,7 @@
 namespace sancak::art {
 namespace {
 
-constexpr Lighting kDaylight{.exposure = 1.15f, .shadow = 0.42f, .occlusion = 16, .outline = 0.25f};
+constexpr Lighting kDaylight{.exposure = 1.35f, .shadow = 0.42f, .occlusion = 16, .outline = 0.25f};
 
 void addView(bake::Bakery& bakery, std::string name, std::function<Model()> model, float heading,
              const Camera& camera, const Lighting& lighting = kDaylight) {
@@ -112,6 +112,7 @@ void addGalleon(bake::Bakery& bakery) {
     // The middles of a quarter's sectors on the screen, which crowd towards east and west.
     constexpr std::array kBearings{0.0f, 10.5f, 26.25f, 54.75f, 90.0f};
     Lighting lighting = kDaylight;
+    lighting.exposure = 1.15f;
     lighting.shadow = 0.28f;
     lighting.occlusion = 24;
     lighting.samples = 3;

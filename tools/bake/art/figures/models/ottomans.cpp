@@ -29,15 +29,15 @@ Outfit kaftan(Detail detail, const Material& coat, const Material& border, float
 }  // namespace
 
 Soldier alperen(Detail detail) {
-    Outfit outfit = kaftan(detail, cloth(kRed), cloth(kSaffron), 0.5f, kWhite, kBrown);
+    Outfit outfit = kaftan(detail, cloth(kRed), cloth(kSaffron), 0.5f, kCream, kBrown);
     outfit.face.beard = 0.02f;
-    outfit.headgear = turban(kWhite, kRed, 1);
-    outfit.forearms = cloth(kWhite);
+    outfit.headgear = turban(kCream, kRed, 1.1f);
+    outfit.forearms = cloth(kCream);
     outfit.onChest = sash(cloth(kGreen)).add(frogging(gold()));
     outfit.onHips = scabbard(leather(kSoot), 0.12f);
     outfit.onShoulder = capSleeve(cloth(kRed), cloth(kSaffron));
     outfit.weapon = sabre();
-    outfit.shield = roundShield(withCrescent(matt(kCrimson), matt(kWhite), 0.2f), brass(), 0.27f);
+    outfit.shield = roundShield(withCrescent(matt(kCrimson), matt(kCream), 0.2f), brass(), 0.27f);
     return {outfit, swordDrill()};
 }
 
@@ -55,12 +55,12 @@ Soldier janissary(Detail detail) {
 }
 
 Soldier tatarArcher(Detail detail) {
-    Outfit outfit = kaftan(detail, cloth(kRed), felt(kWhite), 0.5f, kSoot, kTan);
-    outfit.headgear = kalpak(kWhite, kRed);
+    Outfit outfit = kaftan(detail, cloth(kGreen * 1.2f), felt(kCream), 0.5f, kRed, kTan);
+    outfit.headgear = kalpak(kCream, kRed);
     outfit.forearms = leather(kTan);
     outfit.onChest = baldric(leather(kSoot))
-                         .add(mantle(felt(kCrimson), felt(kWhite)))
-                         .add(sash(cloth(kGreen)))
+                         .add(mantle(felt(kRed), felt(kRed)))
+                         .add(sash(cloth(kRed)))
                          .add(quiver(leather(kTan)));
     outfit.bow = {wood(rgb(0xf0c060)), 0.56f, 0.08f};
     return {outfit, bowDrill()};
@@ -110,8 +110,8 @@ Soldier sipahi(Detail detail) {
              .mane = rgb(0x8c8884),
              .stockings = rgb(0x8c8884),
              .straps = leather(kRed),
-             .saddlecloth = Drape{cloth(kGreen), gold(), 0.14f},
-             .trapper = Drape{brocade(kRed, kSaffron, 0.2f), gold(), 0.24f},
+             .saddlecloth = Drape{cloth(kRed), gold(), 0.14f},
+             .trapper = Drape{brocade(kGreen, kSaffron, 0.2f), gold(), 0.24f},
              .onHead = plume({0, 0.04f, 0.04f}, 0.26f, kRed)}};
 }
 

@@ -10,6 +10,8 @@ inline const Colour kRed = rgb(0xc01c18);
 inline const Colour kCrimson = rgb(0x8e1018);
 inline const Colour kGreen = rgb(0x0c7048);
 inline const Colour kWhite = rgb(0xf0eadc);
+// Comes out white under the bluish tint of the first age's Ottoman infantry.
+inline const Colour kCream = rgb(0xf8f0c4);
 inline const Colour kBlue = rgb(0x2858c8);
 inline const Colour kNavy = rgb(0x182a66);
 inline const Colour kSky = rgb(0x6a9ae0);
