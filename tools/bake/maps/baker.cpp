@@ -57,6 +57,7 @@ BakedMap bakeMap(Plan plan, const Plan& ages) {
     sendVeterans(draft, veteransOf(draft.plan, ages));
     placeBase(draft);
     if (const Line* duel = duelOf(draft.plan, age)) deployDuel(draft, *duel);
+    fillTowns(draft);
     writeScript(draft);
     if (!draft.plan.faults.empty()) return {.faults = draft.plan.faults};
 

@@ -61,6 +61,7 @@ void deployArmies(Draft& draft, Strength strength);
 void sendVeterans(Draft& draft, int count);
 void placeBase(Draft& draft);
 void deployDuel(Draft& draft, const Line& army);
+void fillTowns(Draft& draft);
 void writeScript(Draft& draft);
 void plantScenery(Draft& draft);
 void paintLayers(Draft& draft);

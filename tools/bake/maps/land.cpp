@@ -22,7 +22,8 @@ constexpr std::array kFeatures{
 constexpr float kMostRoughness = 230;
 constexpr float kRoadReach = 88;
 constexpr float kTrackReach = 68;
-constexpr float kVerge = 260;  // kept clear on either side of a way's middle
+constexpr float kSquareReach = 170;  // where a way ends
+constexpr float kVerge = 260;        // kept clear on either side of a way's middle
 constexpr float kFordReach = 270;
 constexpr float kFairwayDepth = 270;
 
@@ -121,6 +122,11 @@ void Land::layWay(const Line& line) {
     } else {
         for (const Point crossing : crossingsOf(course, water)) addFord(crossing);
         earth.add(course, kTrackReach, 24, seed_);
+    }
+    for (const Point end : {course.front(), course.back()}) {
+        if (!fits(end, kVerge)) continue;
+        earth.add({end}, kSquareReach, 60, seed_);
+        if (line.verb == "road") paving.add({end}, kSquareReach, 25, seed_);
     }
     traffic.add(course, 0, 0, seed_);
     ways.push_back({&line, course});

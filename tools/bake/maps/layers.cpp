@@ -81,7 +81,7 @@ private:
             return art::smoothStep(-within, inside, patch.depthAt(point));
         };
         const float open = climate_.shade + 1.15f * swell(point, 1900, seed_ + 13) +
-                           1.25f * sunOn(point) + 0.4f * swell(point, 230, seed_ + 14) +
+                           1.25f * sunOn(point) + 0.55f * swell(point, 170, seed_ + 14) +
                            0.6f * near(land_.traffic, 330) + 0.8f * near(land_.rock, 400);
         return open - 0.25f * climate_.shade * near(land_.water, 650) -
                3.4f * near(land_.forest, 380, 120) - 0.9f * near(land_.groves, 200, 100);

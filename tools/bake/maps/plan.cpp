@@ -35,7 +35,7 @@ constexpr std::array kGrammar{
     Grammar{"ford gate escape", 0, 1, kMany},
     Grammar{"wheat furrows area", 0, 2, 2},
     Grammar{"camp village town", 1, 1, 1, kSides},
-    Grammar{"walls", 0, 2, 2, kSides},
+    Grammar{"walls", 0, 2, 2, "player enemy ally ruined"},
     Grammar{"wall", 0, 2, kMany, kSides},
     Grammar{kSides, 0, 1, kMany, "column wedge crowd", true},
     Grammar{"waves", 3, 1, kMany, "enemy ally from until every", true},

@@ -25,7 +25,12 @@ std::string_view treeAt(const Draft& draft, Point point, float luck) {
 // The share of the places for a tree that get one.
 float treeCover(const Draft& draft, Point point) {
     const Land& land = draft.land;
-    if (land.cover[tileAt(point)] == Cover::Forest) return 1;
+    // A crown hides the ground behind it, where soldiers may have to be seen.
+    const Point behind = point - Point{0, 150};
+    if (land.cover[tileAt(point)] == Cover::Forest) {
+        return land.cover[tileAt(behind)] == Cover::Open ? 0.12f : 1;
+    }
+    if (!draft.hasRoom(behind, 40, 130) || land.traffic.depthAt(behind) > -190) return 0;
     if (!draft.hasRoom(point, 40, 110) || land.traffic.depthAt(point) > -190) return 0;
     for (const Patch* bare : {&land.wheat, &land.furrows, &land.sand, &land.paving}) {
         if (bare->depthAt(point) > -40) return 0;
@@ -33,7 +38,8 @@ float treeCover(const Draft& draft, Point point) {
     if (land.groves.depthAt(point) > 0) return 0.5f;
     const bool sheltered = std::max(land.forest.depthAt(point), land.water.depthAt(point)) > -300 ||
                            land.rock.depthAt(point) > -200;
-    return sheltered ? 0.15f : 0.014f;
+    const bool copse = swell(point, 700, draft.plan.seed() + 21) > 0.85f;
+    return sheltered || copse ? 0.2f : 0.016f;
 }
 
 void plantTrees(Draft& draft) {

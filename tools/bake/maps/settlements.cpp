@@ -66,10 +66,14 @@ void buildSingles(Draft& draft, const Line& line) {
     }
 }
 
-void buildSettlement(Draft& draft, const Line& line) {
-    const Style& style = *std::ranges::find_if(kStyles, [&](const Style& row) {
-        return isAmong(line.verb, row.verb) && isAmong(line.side(), row.sides);
+const Style& styleOf(std::string_view verb, std::string_view side) {
+    return *std::ranges::find_if(kStyles, [&](const Style& row) {
+        return isAmong(verb, row.verb) && isAmong(side, row.sides);
     });
+}
+
+void buildSettlement(Draft& draft, const Line& line) {
+    const Style& style = styleOf(line.verb, line.side());
     const Point centre = line.points[0];
     const int count = static_cast<int>(line.numbers[0]);
     const auto addProp = [&](int index) {
@@ -92,7 +96,36 @@ void buildSettlement(Draft& draft, const Line& line) {
     if (line.verb == "town") draft.land.paving.add({centre}, 290, 60, draft.plan.seed());
 }
 
+void fillTown(Draft& draft, const Line& walls) {
+    constexpr float kStride = 70;
+    const Style& style = styleOf("village", walls.side());
+    const Point margin{330, 260};
+    const Point from = walls.points[0] + margin;
+    const Point to = walls.points[1] - margin;
+    std::size_t built = 0;
+    for (Point site = from; site.y < to.y; site.y += kStride) {
+        for (site.x = from.x; site.x < to.x; site.x += kStride) {
+            const Kind& dwelling = *findKind(style.dwellings[built * 2 % style.dwellings.size()]);
+            const Point spot = site + Point{0, 45 * swell(site, 200, draft.plan.seed())};
+            if (!draft.hasRoom(spot, dwelling.radius, kLane * 1.5f) ||
+                draft.reach[tileAt(spot)] == 0 || draft.land.traffic.depthAt(spot) > -330) {
+                continue;
+            }
+            draft.build(dwelling, spot, walls.side());
+            draft.land.yards.add({spot + Point{30, 70}}, 150, 70, draft.plan.seed());
+            ++built;
+        }
+    }
+}
+
 }  // namespace
+
+// Houses take the room that is left inside the walls once the garrison has its places.
+void fillTowns(Draft& draft) {
+    for (const Line* walls : draft.plan.all("walls")) {
+        if (!walls->says("ruined")) fillTown(draft, *walls);
+    }
+}
 
 void buildSettlements(Draft& draft) {
     for (const Line* line : draft.plan.all("player enemy ally neutral")) buildSingles(draft, *line);

@@ -92,7 +92,8 @@ Path raiseWall(Draft& draft, const Line& line) {
 
         const bool ends = stands[before] == 0 || stands[after] == 0;
         const bool bends = course[before] + step != tile || before == after;
-        run = ends || bends ? 0 : (run + 1) % kTurretSpacing;
+        const bool nearsTheEnd = stands[std::min(index + 2, last)] == 0;
+        run = ends || bends ? 0 : run + 1 < kTurretSpacing || nearsTheEnd ? run + 1 : 0;
         draft.objects.push_back({run == 0 ? turret(fromMiddle, bends && !ends)
                                           : curtain(step, fromMiddle, run == kTurretSpacing / 2),
                                  point,

@@ -161,13 +161,13 @@ Paint ford(const GroundSpot& spot) {
 Paint rock(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
     const float light = 0.1f * grain.bumps(13, 35) + 0.08f * grain.bumps(5, 36);
-    const Vec3 scree = lit(mix(ink(0x7a745e), ink(0x85805f), grain.mottle(20, 37)), light);
+    const Vec3 scree = lit(mix(ink(0x787358), ink(0x7c7f50), grain.mottle(20, 37)), light);
     return {strewn(scree, grain, 13, 0.55f, ink(0x9c9585)),
             smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
 }
 
 Paint night(const GroundSpot&) {
-    return {ink(0x0a1230), 0.52f};
+    return {ink(0x06184c), 0.46f};
 }
 
 }  // namespace

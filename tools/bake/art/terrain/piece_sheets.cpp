@@ -20,7 +20,7 @@ Material limestone() {
                 [](const Spot& spot) {
                     const float beds = fractalNoise(spot.point * Vec3{3, 3, 6}, 4);
                     const float moss = smoothStep(0.55f, 0.7f, fractalNoise(spot.point * 3.7f, 4));
-                    const Colour bare = mix(rgb(0x6f675a), rgb(0xb5ab96), beds);
+                    const Colour bare = mix(rgb(0x766e62), rgb(0xd2c8b2), beds);
                     return Finish{.colour = mix(bare, rgb(0x6a7040), 0.7f * moss),
                                   .relief = 0.05f * beds};
                 },
