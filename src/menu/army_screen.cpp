@@ -58,6 +58,11 @@ constexpr TileGroup kTileGroups[] = {
     {62, "cannon/cnn_rd.png", kPortrait, {0.35f, 0.1875f}, "cannonball.png", kRight},
 };
 
+void addShelf(Layer* side, float ry) {
+    const auto [width, height] = TheGame::screenSize;
+    addShade(side, onScreen(0.297f, ry), {0.58f * width, 0.118f * height}, 110);
+}
+
 // The sipahis and the cannons' levels are always shown in full and never sparkle.
 bool showsProgress(int id) {
     return !(id >= 20 && id <= 25) && !(id >= 27 && id <= 29) && !(id >= 63 && id <= 65);
@@ -72,6 +77,7 @@ void MenuScene::buildArmyScreen() {
 
     for (const auto& [id, portrait, room, position, levelIcon, levels] : kTileGroups) {
         Layer* side = lineOfUpgrade(id)->isEuropean() ? europeanBeylikLayer : ottomanBeylikLayer;
+        if (position.x < kLeft.first) addShelf(side, position.y);
         tiles[id] = addFitted(side, portrait, position, room);
         if (portrait == std::string_view(kCatapult)) {
             tiles[id]->setFrame({kCatapult, kCatapultFrame});
@@ -84,7 +90,7 @@ void MenuScene::buildArmyScreen() {
     }
     for (const auto& [id, tile] : tiles) tile->setTag(id);
 
-    beylikSelectionFrame = addFitted(beylikLayer, "frame.png", {-1, -1}, kLevelTile, 1);
+    beylikSelectionFrame = addFitted(beylikLayer, "frame.png", {-1, -1}, kLevelTile, 2);
     chooseUpgradeLabel = addLabel(beylikLayer, "", 34, onScreen(0.8f, 0.5f), 3);
     upgradeButton = addButtonOfWidth(beylikLayer, TheGame::getString_Achieve(),
                                      onScreen(0.8f, 0.125f), TheGame::screenSize.width / 5, 4);

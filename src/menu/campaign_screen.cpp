@@ -57,11 +57,7 @@ void setTextOverChart(Label* label, const std::string& text, float rw, float rh)
 
     const Size size = label->size();
     const float margin = 0.045f * TheGame::screenSize.height / label->scale();
-    Sprite* shade = addSprite(label, "wood.png", size.centre(), -1);
-    shade->setScale((size.width + 2 * margin) / shade->size().width,
-                    (size.height + margin) / shade->size().height);
-    shade->setColour(kBlack);
-    shade->setOpacity(165);
+    addShade(label, size.centre(), {size.width + 2 * margin, size.height + margin}, 165);
 }
 
 // Where the war stands on the chart, as a fraction of its width.

@@ -102,7 +102,8 @@ void MenuScene::buildFlags() {
     for (const auto& [language, image, caption, position] : kFlags) {
         Sprite* flag = addSprite(mountainsSprite, image, mountains.at(position.x, position.y));
         flag->setScale(0.37f);
-        addLabel(flag, caption, 54, {100, 10}, 0, "arial");
+        Label* name = addCaption(flag, caption, 54, {100, 10}, "arial");
+        if (name->size().width > flag->size().width) fitToWidth(name, flag->size().width);
         flags[language] = flag;
     }
     creditsButton = addSprite(mountainsSprite, "buttonframe.png", mountains.at(0.135f, 0.52f), 2);
@@ -145,9 +146,9 @@ void MenuScene::updateHeroLabelOverview() {
     const Size hero = heroSprite->size();
     heroNameLabel->setText(
         TheGame::getString_HeroNameWithAge(seignioryName, TheGame::lastUnlockedAge));
-    heroNameLabel->setPosition(hero.at(0.5f, 1.1f));
-    // A short name without a title must not grow down over his face.
-    fitInto(heroNameLabel, 1.5f * hero.width, 0.2f * hero.height);
+    heroNameLabel->setPosition(hero.at(0.5f, 1.07f));
+    // A long name must not reach the flags, nor a short one grow down over his face.
+    fitInto(heroNameLabel, 0.82f * hero.width, 0.14f * hero.height);
 }
 
 void MenuScene::updateBattleStatusLabel() {

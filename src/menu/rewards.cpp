@@ -23,7 +23,8 @@ int videoReward() {
 
 void addCoin(Sprite* offer, float height, int amount) {
     Sprite* coin = addSprite(offer, "sikke.png", {50, height});
-    addLabel(coin, TheGame::integerToString(amount), 33, {115, 30});
+    Label* label = addCaption(coin, TheGame::integerToString(amount), 54, {coin->size().width, 30});
+    label->setAnchor({0, 0.5f});
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void MenuScene::buildOffers() {
         Sprite* icon =
             addSprite(mountainsSprite, image, mountainsSprite->size().at(place.x, place.y));
         icon->setScale(scale);
-        addLabel(icon, caption, 54, captionPlace, 1);
+        addCaption(icon, caption, 54, captionPlace);
         return icon;
     };
     shareIcon =

@@ -52,6 +52,20 @@ void setFittedText(Label* label, const std::string& text, float rw, float rh) {
     fitToScreenRatio(label, rw, rh);
 }
 
+void addShade(Node* parent, Vec2 centre, Size size, int opacity) {
+    Sprite* shade = addSprite(parent, "wood.png", centre, -1);
+    shade->setScale(size.width / shade->size().width, size.height / shade->size().height);
+    shade->setColour(kBlack);
+    shade->setOpacity(opacity);
+}
+
+Label* addCaption(Sprite* icon, const std::string& text, int size, Vec2 position,
+                  const std::string& font) {
+    Label* caption = addLabel(icon, text, size, position, 1, font);
+    caption->setOutline(kBlack, size / 10.0f);
+    return caption;
+}
+
 void blackenButton(Sprite* button) {
     if (button != nullptr) button->setColour(grey(153));
 }
@@ -64,6 +78,9 @@ void addNotificationToSprite(Sprite* sprite) {
     if (sprite == nullptr || hasNotification(sprite)) return;
     ParticleStyle sparkle = galaxyParticles();
     sparkle.position = ParticlePosition::Grouped;
+    // Thin enough for the picture or the caption under it to be made out.
+    sparkle.rate /= 2;
+    sparkle.spread = {70, 50};
 
     Emitter* badge = sprite->make<Emitter>(sparkle);
     badge->setTag(kBadgeTag);

@@ -23,6 +23,12 @@ void setCaption(Sprite* button, const std::string& caption);
 // Sets the text and fits it into a room that is given in fractions of the screen.
 void setFittedText(Label* label, const std::string& text, float rw, float rh);
 
+// A dark plate behind the parent, for what would be lost against a busy picture.
+void addShade(Node* parent, Vec2 centre, Size size, int opacity);
+// Small words over the landscape, with an outline that is thick enough to show at their scale.
+Label* addCaption(Sprite* icon, const std::string& text, int size, Vec2 position,
+                  const std::string& font = TheGame::fontFile);
+
 constexpr Colour grey(std::uint8_t level) {
     return {level, level, level};
 }
