@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/battle_scene.h"
 #include "core/application.h"
 #include "core/scenes.h"
 #include "engine/desktop.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     logDebug("main", "main");
     Desktop desktop(options->assets, options->saveFolder);
     Scenes::menu = MenuScene::createScene;
+    Scenes::battle = BattleScene::createScene;
     GameApplication application;
     return desktop.run(application, "Sancak", options->phone) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

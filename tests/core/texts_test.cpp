@@ -30,6 +30,15 @@ TEST(TextTable, ReadsRowsAndReportsTheMalformedOnes) {
     EXPECT_EQ(TheGame::getElementText("missing"), "missing");
 }
 
+TEST(TextTable, TheBakedTableReadsWithoutComplaint) {
+    const FreshGame game;
+    TheGame::textElements.clear();
+    const LogCapture log;
+    TheGame::initializeTextElements();
+    EXPECT_THAT(log.lines(),
+                ElementsAre(testing::StartsWith("Splitted"), "not enough items in the element: 0"));
+}
+
 TEST(TextTable, ThePreferenceBeatsTheDeviceAndAStrangeDeviceGetsEnglish) {
     FreshGame game({.language = "de"});
     EXPECT_TRUE(TheGame::isLanguageOther);
