@@ -12,8 +12,15 @@ namespace {
 
 // Decoded pictures wait in memory for their turn to be hung, so only this many are made at a time.
 constexpr std::size_t kBatch = 128;
+// As many as can be hung in a frame without it showing.
+constexpr std::size_t kTrickle = 24;
 
 std::set<Sheet>& wishes() {
+    static std::set<Sheet> sheets;
+    return sheets;
+}
+
+std::set<Sheet>& patientWishes() {
     static std::set<Sheet> sheets;
     return sheets;
 }
@@ -58,28 +65,71 @@ struct Gallery::Cutout {
     std::vector<Bitmap> levels;
 };
 
+struct Gallery::Prepared {
+    Sheet sheet;
+    std::vector<Cutout> cutouts;
+};
+
+Gallery::Gallery(Canvas& canvas) : canvas_(canvas) {}
+
+Gallery::~Gallery() = default;
+
 void Gallery::wishFor(const Sheet& sheet) {
     wishes().insert(sheet);
 }
 
+void Gallery::wishForSoon(const Sheet& sheet) {
+    patientWishes().insert(sheet);
+}
+
 void Gallery::forgetWishes() {
     wishes().clear();
+    patientWishes().clear();
 }
 
 void Gallery::loadWishes() {
+    const std::vector<Sheet> wanted = takeUnloaded(wishes());
+    for (std::size_t first = 0; first < wanted.size(); first += kBatch) {
+        hangAll(prepareAll({&wanted[first], std::min(kBatch, wanted.size() - first)}));
+    }
+    std::ranges::copy(takeUnloaded(patientWishes()), std::back_inserter(queued_));
+    trickle();
+}
+
+std::vector<Sheet> Gallery::takeUnloaded(std::set<Sheet>& wished) const {
     std::vector<Sheet> wanted;
-    for (const Sheet& sheet : wishes()) {
+    for (const Sheet& sheet : wished) {
         if (!sheets_.contains(sheet) && !sheet.image->isMissing()) wanted.push_back(sheet);
     }
-    forgetWishes();
+    wished.clear();
     // By name, so that the frames of one soldier end up on one page.
-    std::ranges::sort(wanted, {}, [](const Sheet& sheet) { return sheet.image->name(); });
+    std::ranges::sort(
+        wanted, {}, [](const Sheet& sheet) -> auto& { return sheet.image->name(); });
+    return wanted;
+}
 
-    for (std::size_t first = 0; first < wanted.size(); first += kBatch) {
-        std::vector<std::vector<Cutout>> batch(std::min(kBatch, wanted.size() - first));
-        onAllCores(batch.size(), [&](std::size_t i) { batch[i] = prepare(wanted[first + i]); });
-        for (std::size_t i = 0; i < batch.size(); ++i) hang(wanted[first + i], batch[i]);
+Gallery::Batch Gallery::prepareAll(std::span<const Sheet> sheets) {
+    Batch batch(sheets.size());
+    onAllCores(batch.size(), [&](std::size_t i) { batch[i] = {sheets[i], prepare(sheets[i])}; });
+    return batch;
+}
+
+void Gallery::hangAll(const Batch& batch) {
+    for (const auto& [sheet, cutouts] : batch) {
+        // One that was needed before its turn came is there already.
+        if (!sheets_.contains(sheet)) hang(sheet, cutouts);
     }
+}
+
+void Gallery::trickle() {
+    if (arriving_.valid()) {
+        if (arriving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        hangAll(arriving_.get());
+    }
+    if (queued_.empty()) return;
+    const auto end = queued_.begin() + static_cast<long>(std::min(kTrickle, queued_.size()));
+    arriving_ = std::async(std::launch::async, prepareAll, std::vector(queued_.begin(), end));
+    queued_.erase(queued_.begin(), end);
 }
 
 const PackedPicture& Gallery::picture(const Image& image) {

@@ -4,7 +4,11 @@
 
 #include <array>
 #include <compare>
+#include <deque>
+#include <future>
 #include <map>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "engine/atlas.h"
@@ -38,11 +42,15 @@ struct PackedPicture {
 
 class Gallery {
 public:
-    explicit Gallery(Canvas& canvas) : canvas_(canvas) {}
+    explicit Gallery(Canvas& canvas);
+    ~Gallery();
 
     // Wishes are loaded together, on all cores. What nobody wished for is loaded when first drawn.
     static void wishFor(const Sheet& sheet);
+    // These do not hold the scene up: they are decoded on the side and arrive a few each frame.
+    static void wishForSoon(const Sheet& sheet);
     static void forgetWishes();
+    // Once a frame.
     void loadWishes();
 
     const PackedPicture& picture(const Image& image);
@@ -54,6 +62,13 @@ public:
 
 private:
     struct Cutout;
+    struct Prepared;
+    using Batch = std::vector<Prepared>;
+
+    std::vector<Sheet> takeUnloaded(std::set<Sheet>& wished) const;
+    static Batch prepareAll(std::span<const Sheet> sheets);
+    void hangAll(const Batch& batch);
+    void trickle();
 
     static Cutout cutOut(const Bitmap& whole);
     static std::vector<Cutout> prepare(const Sheet& sheet);
@@ -67,6 +82,9 @@ private:
     std::vector<const PackedPicture*> byImageId_;
     Patch spark_;
     Patch solid_;
+
+    std::deque<Sheet> queued_;
+    std::future<Batch> arriving_;
 };
 
 }  // namespace sancak

@@ -45,6 +45,10 @@ void preloadImage(const Image& image) {
     Gallery::wishFor({.image = &image});
 }
 
+void preloadFramesSoon(std::span<const Frame> frames) {
+    for (const Frame& frame : frames) Gallery::wishForSoon({.image = frame.image});
+}
+
 void preloadFrames(std::span<const Frame> frames) {
     for (const Frame& frame : frames) preloadImage(*frame.image);
 }

@@ -56,5 +56,7 @@ using Frames = std::vector<Frame>;
 // its sprites and maps show from the start needs no naming.
 void preloadImage(const Image& image);
 void preloadFrames(std::span<const Frame> frames);
+// For more pictures than the scene should wait for: these follow during its first seconds.
+void preloadFramesSoon(std::span<const Frame> frames);
 
 }  // namespace sancak
