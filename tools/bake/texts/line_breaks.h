@@ -1,5 +1,5 @@
-// Breaks a paragraph into lines, since the game's labels never do. Lines break at spaces, and in
-// Chinese between any two characters unless that would strand a punctuation mark.
+// Breaks a text into lines, since the game's labels never do. Lines break at spaces, and in
+// Chinese between characters; they come out as even as they can, and no word is left alone.
 #pragma once
 
 #include <string>
@@ -7,7 +7,8 @@
 
 namespace sancak::bake {
 
-// A Chinese character takes two columns. With no columns given, the paragraph stays as it is.
-std::string breakLines(std::string_view paragraph, int columns);
+// A Chinese character takes two columns, an Arabic letter less than one and an accent none. The
+// text's own line ends are kept, and with no columns given they are the only ones.
+std::string breakLines(std::string_view text, int columns);
 
 }  // namespace sancak::bake

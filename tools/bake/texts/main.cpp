@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     using namespace sancak::bake;
 
     Bakery bakery("texts", argc, argv);
-    const auto texts = readTexts(bakery.source("texts"));
+    const auto texts = readTexts({bakery.source("texts"), bakery.source("campaign")});
     if (!texts) return 1;
 
     bakery.add("texts.txt", [&](const std::string& path) { return writeTable(*texts, path); });

@@ -1,5 +1,5 @@
-// Reads the hand-written text files of assets/texts, whose README describes the format.
-// A mistake in a file is reported with its line and stops the bake.
+// Reads the hand-written text files of assets/texts, whose README describes the format, and of
+// assets/campaign. A mistake in a file is reported and stops the bake.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sancak::bake {
 
@@ -23,7 +24,7 @@ inline constexpr std::array kTextLanguages{
 using Translations = std::array<std::optional<std::string>, kTextLanguages.size()>;
 using Texts = std::map<std::string, Translations>;
 
-// Every entry of every file in and below the folder, by name.
-std::optional<Texts> readTexts(const std::string& folder);
+// Every entry of every file in and below the folders, by name, as the player will read it.
+std::optional<Texts> readTexts(const std::vector<std::string>& folders);
 
 }  // namespace sancak::bake
