@@ -14,7 +14,7 @@ constexpr float kSquadSpan = 400;
 constexpr float kLegLength = 800;
 constexpr float kChargeDistance = 700;
 constexpr float kArrived = 120;
-constexpr float kAtThePost = 300;
+constexpr float kAtThePost = 400;
 // Nobody marches further than this ahead of the middle of his force.
 constexpr int kLongestLead = 500;
 constexpr float kRearDistance = 500;
@@ -83,6 +83,11 @@ public:
         return !isInAHurry_ && lead > kLongestLead && lead < 10 * kLongestLead;
     }
 
+    bool isNearAGoal(const Unit& leader) const {
+        return std::ranges::any_of(
+            goals_, [&](Vec2 goal) { return gap(goal, leader.position()) < kAtThePost; });
+    }
+
     bool isInAHurry() const { return isInAHurry_; }
 
 private:
@@ -133,8 +138,7 @@ void Commander::leadSquad(const Troops& squad, March& march) {
     const Route::Leg leg = march.route().legFrom(leader.position(), std::max(kLegLength, range));
     if (leg.wall != nullptr) return attack(squad, *leg.wall);
 
-    const bool isAtPost = mission_->isHolding && !march.isInAHurry() &&
-                          march.route().costFrom(leader.position()) < kAtThePost;
+    const bool isAtPost = mission_->isHolding && !march.isInAHurry() && march.isNearAGoal(leader);
     if (!isAtPost && !march.shouldWait(leader)) return move(squad, leg.end);
 
     const Troops walking =

@@ -71,6 +71,11 @@ bool playOneBattle(Windowless& game, const Options& options, const std::string& 
     return options.dump || fight(game, *battle, name, options);
 }
 
+void launchQuietly() {
+    const LogCapture chatter;
+    GameApplication::prepare();
+}
+
 bool run(const Options& options) {
     std::error_code error;
     std::string assets = options.assets;
@@ -88,7 +93,7 @@ bool run(const Options& options) {
     Windowless game(
         {.assets = assets,
          .saveFolder = options.saveFolder.empty() ? scratch.path() : options.saveFolder});
-    if (!GameApplication::prepare()) return false;
+    launchQuietly();
     chooseSide(options.european);
     return options.campaign ? playCampaign(game, options)
                             : playOneBattle(game, options, isOwnMap ? kMapOnTrial : options.map);

@@ -153,11 +153,13 @@ void Mission::chooseGoals(const BattleScene& battle) {
     goals = middlesOfAreas(battle, [&](const GuideArea& area) {
         return area.winIfPlayerEnters || (area.winIfWomanEnters && leadsAWoman);
     });
-    if (goals.empty()) goals = positionsOf(quarry);
     if (!goals.empty()) return;
 
-    isHolding = battle.winTime > battle.tickCount || areWavesDue(battle);
-    if (!isHolding) goals = positionsOf(foes);
+    // A town is not left to the waves for the sake of a sortie.
+    const bool hasATown = !std::ranges::all_of(wards, &Unit::mobile);
+    isHolding = (battle.winTime > battle.tickCount || areWavesDue(battle)) &&
+                (quarry.empty() || hasATown);
+    if (!isHolding) goals = positionsOf(quarry.empty() ? foes : quarry);
     // With nobody in sight there may still be an ambush to spring.
     if (goals.empty() && !isHolding) {
         goals = middlesOfAreas(battle, [&](const GuideArea& area) {
