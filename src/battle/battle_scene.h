@@ -122,6 +122,7 @@ public:
     static Vec2 mapPositionToGridPosition(Vec2 position);
     static Vec2 mapPositionToTileGridPosition(Vec2 position);
     static Vec2 mapPositionToCellCenterMapPosition(Vec2 position);
+    void test() {}
 
     // Whatever lies off the map counts as blocked.
     bool isBlocked(GridIndex tile) const;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "autoplay/commander.h"
+#include "autoplay/player/commander.h"
 #include "battle/battle_scene.h"
 #include "battle/map/loader.h"
 #include "core/the_game.h"

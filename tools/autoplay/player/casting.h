@@ -2,7 +2,7 @@
 // them, as soon as that is worth the cooldown.
 #pragma once
 
-#include "autoplay/mission.h"
+#include "autoplay/player/mission.h"
 
 namespace sancak::autoplay {
 

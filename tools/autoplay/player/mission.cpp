@@ -1,4 +1,4 @@
-#include "autoplay/mission.h"
+#include "autoplay/player/mission.h"
 
 namespace sancak::autoplay {
 namespace {

@@ -1,4 +1,4 @@
-#include "autoplay/terrain.h"
+#include "autoplay/player/terrain.h"
 
 #include <array>
 #include <limits>

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "autoplay/mission.h"
-#include "autoplay/terrain.h"
+#include "autoplay/player/mission.h"
+#include "autoplay/player/terrain.h"
 
 namespace sancak::autoplay {
 

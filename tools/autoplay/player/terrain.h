@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "autoplay/troops.h"
+#include "autoplay/player/troops.h"
 
 namespace sancak::autoplay {
 

@@ -1,9 +1,9 @@
-#include "autoplay/commander.h"
+#include "autoplay/player/commander.h"
 
 #include <map>
 #include <tuple>
 
-#include "autoplay/casting.h"
+#include "autoplay/player/casting.h"
 
 namespace sancak::autoplay {
 namespace {

@@ -1,4 +1,4 @@
-#include "autoplay/casting.h"
+#include "autoplay/player/casting.h"
 
 namespace sancak::autoplay {
 namespace {
