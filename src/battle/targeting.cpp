@@ -1,4 +1,6 @@
 // How a unit picks its own foe.
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "battle/battle_scene.h"
@@ -12,33 +14,48 @@ using Unit = OttomanSwordsman;
 constexpr float kFarthest = 100000;
 constexpr float kFarthestRaid = 10000;
 
+// Rules most candidates out without a division or a root. It errs on the side of looking closer.
+bool isSurelyBeyond(Vec2 offset, float gap) {
+    constexpr float kDepthSquared = 1 / (kGroundSlope * kGroundSlope);
+    return offset.x * offset.x + offset.y * offset.y * kDepthSquared > gap * gap * 1.001f;
+}
+
+// The first of equals stays.
+struct Nearest {
+    Unit* unit = nullptr;
+    float gap = kFarthest;
+
+    bool improve(Unit* candidate, float candidateGap) {
+        if (!(candidateGap < gap)) return false;
+        *this = {candidate, candidateGap};
+        return true;
+    }
+};
+
 // The nearest candidate of each kind. One that loses in its own kind still competes in the next.
 class Shortlist {
 public:
+    explicit Shortlist(bool prefersTowers = false) : prefersTowers_(prefersTowers) {}
+
+    // Nobody further off than this can still be the choice.
+    float horizon() const {
+        return prefersTowers_ ? std::max(soldier_.gap, attacker_.gap) : soldier_.gap;
+    }
+
     void consider(Unit* candidate, float gap) {
         if (isMobileAttacker(*candidate) && soldier_.improve(candidate, gap)) return;
         if (candidate->attacker && attacker_.improve(candidate, gap)) return;
         other_.improve(candidate, gap);
     }
 
-    Unit* choice(bool prefersTowers) const {
-        if (prefersTowers && attacker_.unit != nullptr) return attacker_.unit;
+    Unit* choice() const {
+        if (prefersTowers_ && attacker_.unit != nullptr) return attacker_.unit;
         if (soldier_.unit != nullptr) return soldier_.unit;
         return attacker_.unit != nullptr ? attacker_.unit : other_.unit;
     }
 
 private:
-    struct Nearest {
-        Unit* unit = nullptr;
-        float gap = kFarthest;
-
-        bool improve(Unit* candidate, float candidateGap) {
-            if (!(candidateGap < gap)) return false;
-            *this = {candidate, candidateGap};
-            return true;
-        }
-    };
-
+    bool prefersTowers_;
     Nearest soldier_;
     Nearest attacker_;
     Nearest other_;
@@ -82,45 +99,66 @@ Unit* targetToJoinIn(const Unit& unit, const Unit& comrade) {
     return isOutOfBounds ? nullptr : target;
 }
 
-// Rules most candidates out without a division or a root. It errs on the side of looking closer.
-bool isSurelyBeyond(Vec2 offset, float gap) {
-    constexpr float kDepthSquared = 1 / (kGroundSlope * kGroundSlope);
-    return offset.x * offset.x + offset.y * offset.y * kDepthSquared > gap * gap * 1.001f;
-}
-
-// Everything on the map that one side may raid, gathered once for all its raiders.
+// Everything on the map that one side may raid, gathered once for all its raiders. Those who came
+// together mostly stand together, so a box round each run of them lets a search skip whole bands.
 class Prey {
 public:
     Prey(const std::vector<Unit*>& units, Team side) {
         for (Unit* unit : units) {
-            const bool isMereWall = unit->unitType == UnitType::Wall && !unit->attacker;
-            if (!isWorthAttacking(side, *unit) || (side == Team::Ally && isMereWall)) continue;
-            entries_.push_back({unit->position(), unit});
+            if (!isWorthAttacking(side, *unit)) continue;
+            if (side == Team::Ally && unit->unitType == UnitType::Wall && !unit->attacker) continue;
+            if (bands_.empty() || bands_.back().count == kBandSize) bands_.emplace_back();
+            bands_.back().add(unit);
         }
     }
 
-    Unit* closestTo(const Unit& raider) const {
+    Unit* closestTo(const Unit& raider) {
         const Vec2 from = raider.position();
-        Unit* closest = nullptr;
-        float least = kFarthestRaid;
-        for (const Entry& entry : entries_) {
-            if (isSurelyBeyond(entry.position - from, least)) continue;
-            const float gap = BattleScene::distanceOfVectorsAtSlope(entry.position, from);
-            if (gap < least && gap > raider.minRange) {
-                closest = entry.unit;
-                least = gap;
+        Nearest closest{nullptr, kFarthestRaid};
+        float horizon = kFarthestRaid;
+        // The choice of the raider before is seldom far off.
+        if (lastChoice_ != nullptr) {
+            const float gap = BattleScene::distanceOfVectorsAtSlope(lastChoice_->position(), from);
+            if (gap > raider.minRange) horizon = std::min(horizon, gap);
+        }
+        for (const Band& band : bands_) {
+            if (isSurelyBeyond(band.pointNearest(from) - from, horizon)) continue;
+            for (std::size_t i = 0; i < band.count; ++i) {
+                const float gap = BattleScene::distanceOfVectorsAtSlope(band.positions[i], from);
+                if (gap > raider.minRange && closest.improve(band.units[i], gap)) {
+                    horizon = std::min(horizon, gap);
+                }
             }
         }
-        return closest;
+        return lastChoice_ = closest.unit;
     }
 
 private:
-    struct Entry {
-        Vec2 position;
-        Unit* unit;
+    static constexpr std::size_t kBandSize = 16;
+
+    struct Band {
+        std::array<Unit*, kBandSize> units;
+        std::array<Vec2, kBandSize> positions;
+        std::size_t count = 0;
+        Rect box;
+
+        void add(Unit* unit) {
+            const Vec2 at = unit->position();
+            if (count == 0) box = {at, at};
+            box.low = {std::min(box.low.x, at.x), std::min(box.low.y, at.y)};
+            box.high = {std::max(box.high.x, at.x), std::max(box.high.y, at.y)};
+            units[count] = unit;
+            positions[count++] = at;
+        }
+
+        Vec2 pointNearest(Vec2 point) const {
+            return {std::clamp(point.x, box.low.x, box.high.x),
+                    std::clamp(point.y, box.low.y, box.high.y)};
+        }
     };
 
-    std::vector<Entry> entries_;
+    std::vector<Band> bands_;
+    Unit* lastChoice_ = nullptr;
 };
 
 }  // namespace
@@ -136,20 +174,23 @@ void BattleScene::unitAttackClosestEnemyAtAutoRange(Unit* unit, bool skipCurrent
     const float sight = sightOf(*unit);
     const Unit* shunned = skipCurrentTarget ? unit->targetUnit : nullptr;
 
-    Shortlist shortlist;
+    Shortlist shortlist(unit->unitType == UnitType::Siegy);
     scanCells(position, unit->autoRange, foesOf(unit->team), [&](const auto& listed) {
         for (Unit* other : listed) {
             // Where one is mobbed there is no room to get at his neighbours either.
             if (other == shunned || other->attackerCount >= maxAttackers) return;
+            const float reach = other->radius + sight + unit->radius;
+            const float horizon = std::min(shortlist.horizon(), reach);
+            if (isSurelyBeyond(other->position() - position, horizon)) continue;
             if (!isWorthAttacking(unit->team, *other)) continue;
             if (unit->team == Team::Ally && other->unitType == UnitType::Wall) continue;
             const float gap = distanceOfVectorsAtSlope(other->position(), position);
-            if (gap <= other->radius + sight + unit->radius && gap > unit->minRange) {
+            if (gap <= reach && gap > unit->minRange) {
                 shortlist.consider(other, gap);
             }
         }
     });
-    takeTarget(*this, *unit, shortlist.choice(unit->unitType == UnitType::Siegy));
+    takeTarget(*this, *unit, shortlist.choice());
 }
 
 void BattleScene::unitAttackClosestTargetOfSeenFriends(Unit* unit) {
@@ -167,7 +208,7 @@ void BattleScene::unitAttackClosestTargetOfSeenFriends(Unit* unit) {
             }
         }
     });
-    takeTarget(*this, *unit, shortlist.choice(false));
+    takeTarget(*this, *unit, shortlist.choice());
 }
 
 void BattleScene::unitAttackClosestEnemyAtMap(Unit* unit) {

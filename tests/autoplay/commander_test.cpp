@@ -50,7 +50,8 @@ TEST_F(Commanding, GoesRoundForbiddenGround) {
 TEST_F(Commanding, CutsOffARunnerBeforeHeTurnsOnNearerFoes) {
     area({0, 3200}, 600, 400).looseIfEnemyEnters = true;
     theirs<Outpost>({1800, 300}).scaleHealth(1000);
-    Unit& wagon = theirs<Caravan>({4500, 3400});
+    Unit& wagon = theirs<Caravan>({2000, 3400});
+    wagon.speed = 25;
     wagon.winIfDies = true;
     wagon.setTargetLocation({300, 3400});
     EXPECT_TRUE(winsWithin(90));

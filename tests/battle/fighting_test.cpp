@@ -65,6 +65,26 @@ TEST_F(Fighting, ABlowRousesIdleNeighboursAgainstTheNearestFoe) {
     EXPECT_EQ(stranger.targetUnit, nullptr);
 }
 
+TEST_F(Fighting, EachRaiderOfACrowdGetsTheFirstOfHisNearestFoes) {
+    Dice dice(11);
+    // A coarse lattice, so that there are ties.
+    const auto somewhere = [&] { return lengthOf({dice.next() % 20, dice.next() % 20}) * 2; };
+    std::vector<Unit*> prey;
+    std::vector<Unit*> raiders;
+    for (int i = 0; i < 150; ++i) {
+        prey.push_back(&ours<Tatar>(somewhere()));
+        raiders.push_back(i % 3 == 0 ? &theirs<Catapult>(somewhere()) : &theirs<Hero>(somewhere()));
+    }
+    battle.unitsAttackClosestEnemiesAtMap(raiders);
+    for (const Unit* raider : raiders) {
+        EXPECT_EQ(raider->targetUnit, std::ranges::min(prey, {}, [&](const Unit* unit) {
+                      const float gap =
+                          battle.distanceOfVectorsAtSlope(unit->position(), raider->position());
+                      return gap > raider->minRange ? gap : 1e9f;
+                  }));
+    }
+}
+
 TEST_F(Fighting, RaidersSetOutOnTimeAndGuardsGoBack) {
     const Unit& bait = dummy(Team::Player, {500, 500});
     Unit& raider = theirs<Hero>({4000, 500});

@@ -28,6 +28,14 @@ bool isFighting(const Unit& unit) {
     return target != nullptr && !target->dead && gap(unit, *target) < reachOf(unit, *target) + 60;
 }
 
+// A tower cart is set up when the enemy is near, or at a post that is to be held.
+bool shouldUnpack(const Unit& unit, const Mission& mission) {
+    if (unit.unitType != UnitType::Cart || unit.looseIfDies || unit.looseIfAllDie) return false;
+    const auto isInRange = [&](Vec2 post) { return gap(post, unit.position()) < unit.range; };
+    return anyWithin(mission.foes, unit.position(), unit.range + kSquadSpan) ||
+           (mission.isHolding && std::ranges::any_of(mission.goals, isInRange));
+}
+
 // Those of a kind who stand together.
 std::vector<Troops> squadsOf(const Troops& force) {
     std::map<std::tuple<int, int, UnitType>, Troops> squads;
@@ -68,18 +76,18 @@ public:
     const Route& route() {
         if (!route_) {
             route_.emplace(terrain_, goals_, force_);
-            std::vector<int> costs;
-            for (const Unit* unit : force_) costs.push_back(route_->costFrom(unit->position()));
-            std::ranges::sort(costs);
-            middle_ = costs[costs.size() / 2];
+            std::vector<int> lengths;
+            for (const Unit* unit : force_) lengths.push_back(route_->lengthFrom(unit->position()));
+            std::ranges::sort(lengths);
+            middle_ = lengths[lengths.size() / 2];
         }
         return *route_;
     }
 
     // Stragglers who are far behind, or cut off, are not waited for.
     bool shouldWait(const Unit& leader) {
-        const int cost = route().costFrom(leader.position());
-        const int lead = middle_ - cost;
+        const int length = route().lengthFrom(leader.position());
+        const int lead = middle_ - length;
         return !isInAHurry_ && lead > kLongestLead && lead < 10 * kLongestLead;
     }
 
@@ -175,7 +183,7 @@ Unit* Commander::foeFor(const Unit& leader) const {
     return nullptr;
 }
 
-// The commander and the baggage follow in the army's tracks. A tower cart unpacks near the enemy.
+// The commander and the baggage follow in the army's tracks.
 void Commander::bringUpTheRear() {
     const Vec2 front = trail_.back();
     const auto behind = std::find_if(trail_.rbegin(), trail_.rend(),
@@ -189,8 +197,7 @@ void Commander::bringUpTheRear() {
 
     for (const Troops& squad : squadsOf(mission_->followers)) {
         const Unit& leader = middleOf(squad);
-        if (leader.unitType == UnitType::Cart && !leader.looseIfDies && !leader.looseIfAllDie &&
-            anyWithin(mission_->foes, leader.position(), leader.range + kSquadSpan)) {
+        if (shouldUnpack(leader, *mission_)) {
             select(squad);
             battle_.singleTap({.location = battle_.deployButton->position()});
         } else if (!isFighting(leader) &&
@@ -214,7 +221,7 @@ void Commander::sendPowder() {
         Unit* target = nearest(masonry, position);
         if (target != nullptr && gap(target->position(), position) < 2 * kLegLength) {
             attack(squad, *target);
-        } else if (route.costFrom(position) > kRearDistance) {
+        } else if (route.lengthFrom(position) > kRearDistance) {
             move(squad, route.legFrom(position, kLegLength / 2).end);
         }
     }

@@ -157,8 +157,8 @@ void Mission::chooseGoals(const BattleScene& battle) {
 
     // A town is not left to the waves for the sake of a sortie.
     const bool hasATown = !std::ranges::all_of(wards, &Unit::mobile);
-    isHolding = (battle.winTime > battle.tickCount || areWavesDue(battle)) &&
-                (quarry.empty() || hasATown);
+    isHolding =
+        (battle.winTime > battle.tickCount || areWavesDue(battle)) && (quarry.empty() || hasATown);
     if (!isHolding) goals = positionsOf(quarry.empty() ? foes : quarry);
     // With nobody in sight there may still be an ambush to spring.
     if (goals.empty() && !isHolding) {

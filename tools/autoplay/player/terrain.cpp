@@ -58,7 +58,9 @@ Terrain::Terrain(const BattleScene& battle)
             addToll(unit->position(), unit->radius, kBuildingToll);
         } else if (unit->team == Team::Enemy && unit->attackable && !unit->immuneToPlayerDamage) {
             tolls_[placeOf(tileAt(unit->position()))] = 0;
-            addToll(unit->position(), unit->radius + kElbowRoom, kWallToll, unit);
+            // A battered wall draws the whole army to one breach.
+            const int toll = wholePart(kWallToll * unit->health / unit->maxHealth);
+            addToll(unit->position(), unit->radius + kElbowRoom, toll, unit);
         } else {
             addToll(unit->position(), unit->radius, kBuildingToll);
         }
@@ -113,6 +115,7 @@ bool Terrain::isOpenBetween(Vec2 from, Vec2 to) const {
 Route::Route(const Terrain& terrain, const std::vector<Vec2>& goals, const Troops& travellers)
     : terrain_(terrain),
       costs_(static_cast<std::size_t>(terrain.size().x * terrain.size().y), kUnknown),
+      lengths_(costs_.size()),
       onward_(costs_.size()) {
     std::vector<bool> isAwaited(costs_.size());
     for (const Unit* unit : travellers) {
@@ -122,14 +125,15 @@ Route::Route(const Terrain& terrain, const std::vector<Vec2>& goals, const Troop
 
     using Entry = std::pair<int, int>;  // cost and place
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    const auto offer = [&](GridIndex tile, int cost, GridIndex onward) {
+    const auto offer = [&](GridIndex tile, int cost, int length, GridIndex onward) {
         const int place = terrain.placeOf(tile);
         if (cost >= costs_[place]) return;
         costs_[place] = cost;
+        lengths_[place] = length;
         onward_[place] = onward;
         open.emplace(cost, place);
     };
-    for (const Vec2 goal : goals) offer(terrain.tileAt(goal), 0, terrain.tileAt(goal));
+    for (const Vec2 goal : goals) offer(terrain.tileAt(goal), 0, 0, terrain.tileAt(goal));
 
     while (!open.empty() && awaited > 0) {
         const auto [cost, place] = open.top();
@@ -145,14 +149,14 @@ Route::Route(const Terrain& terrain, const std::vector<Vec2>& goals, const Troop
                                  ? terrain.toll(tile)
                                  : std::max({terrain.toll(tile), terrain.toll({next.x, tile.y}),
                                              terrain.toll({tile.x, next.y})});
-            offer(next, cost + length + toll, tile);
+            offer(next, cost + length + toll, lengths_[place] + length, tile);
         }
     }
 }
 
 Route::Leg Route::legFrom(Vec2 point, float length) const {
     Leg leg{point};
-    if (costFrom(point) == kUnknown) return leg;
+    if (costs_[terrain_.placeOf(terrain_.tileAt(point))] == kUnknown) return leg;
     for (GridIndex tile = terrain_.tileAt(point); gap(centreOfTile(tile), point) < length;) {
         const GridIndex next = onward_[terrain_.placeOf(tile)];
         if (next == tile || (terrain_.isImpassable(next) && !terrain_.isImpassable(tile))) break;

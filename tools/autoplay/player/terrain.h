@@ -48,11 +48,12 @@ public:
 
     // The furthest point of the way that can be walked to in a straight line, up to `length`.
     Leg legFrom(Vec2 point, float length) const;
-    int costFrom(Vec2 point) const { return costs_[terrain_.placeOf(terrain_.tileAt(point))]; }
+    int lengthFrom(Vec2 point) const { return lengths_[terrain_.placeOf(terrain_.tileAt(point))]; }
 
 private:
     const Terrain& terrain_;
     std::vector<int> costs_;
+    std::vector<int> lengths_;
     std::vector<GridIndex> onward_;
 };
 
