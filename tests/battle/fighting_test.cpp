@@ -1,4 +1,5 @@
 #include "battle/field_test.h"
+#include "engine/random.h"
 
 namespace sancak {
 namespace {
