@@ -148,7 +148,7 @@ void MenuScene::updateHeroLabelOverview() {
         TheGame::getString_HeroNameWithAge(seignioryName, TheGame::lastUnlockedAge));
     heroNameLabel->setPosition(hero.at(0.5f, 1.07f));
     // A long name must not reach the flags, nor a short one grow down over his face.
-    fitInto(heroNameLabel, 0.82f * hero.width, 0.14f * hero.height);
+    fitInto(heroNameLabel, 0.7f * hero.width, 0.14f * hero.height);
 }
 
 void MenuScene::updateBattleStatusLabel() {

@@ -53,14 +53,6 @@ void yatagan(Relief& r) {
     r.raise(disc(0, 30, 1.7).repeated(2, 0, 7), kCoral, 1.7);
 }
 
-void mace(Relief& r) {
-    r.raise(line(0, -44, 0, 46, 4.5), kIron, 2.2);
-    grip(r);
-    r.ridge(outline("M0 -48 Q16 -40 12 -30 Q8 -22 0 -16 Q-8 -22 -12 -30 Q-16 -40 0 -48 Z"), kBrass,
-            8);
-    r.raise(oval(0, -32, 4.5, 16), kGold, 4);
-}
-
 void arrow(Relief& r) {
     r.ridge(outline("M0 24 L7 32 7 47 0 41 -7 47 -7 32 Z"), kCoral, 3);
     r.raise(line(0, -34, 0, 45, 3), kShaft.in(rgb(0xe0bb80)), 1.5);

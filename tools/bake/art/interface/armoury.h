@@ -11,7 +11,6 @@ enum class Side { Ottoman, European };
 void sabre(Relief& r);
 void sword(Relief& r);
 void yatagan(Relief& r);
-void mace(Relief& r);
 void arrow(Relief& r);
 // Upright, its string on the left.
 void bow(Relief& r);

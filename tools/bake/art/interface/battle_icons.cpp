@@ -51,13 +51,15 @@ void pitchCamp(Relief& r) {
 }
 
 void areaSelection(Relief& r) {
-    r.wash(disc(0, 0, 44), rgb(0x0c1c28), 0.55);
+    r.wash(disc(0, 0, 44), rgb(0x10283c), 0.7);
     r.raise(ring(43, 4.5), kBrass, 2.2);
     r.raise(ring(34, 3) - box(-2.6, -40, 5.2, 12).around(12), kIvory, 1.5);
     for (const Place& place : {Place{0, -9}, Place{-13, 5}, Place{13, 5}}) {
         r.put(place, [](Relief& man) {
-            man.raise(outline("M-9 13 C-9 -4 9 -4 9 13 Z"), kIvory, 4);
-            man.raise(outline("M0 -15 C7 -8 7 1 0 1 C-7 1 -7 -8 0 -15 Z"), kSteel, 4);
+            man.raise(outline("M-11 15 C-13 -3 13 -3 11 15 Z"), kMail.in(rgb(0xdde2e8)), 4);
+            man.raise(disc(0, -2.5, 5.4), kSkin, 4);
+            man.raise(outline("M0 -17 C2 -11 7 -11 6.6 -4 L-6.6 -4 C-7 -11 -2 -11 0 -17 Z"), kGold,
+                      3);
         });
     }
 }

@@ -74,16 +74,20 @@ Picture eveningSky() {
 }
 
 Picture mountainRange() {
-    return paintTerrain(kRangeWidth, kRangeHeight,
-                        {.nearRow = 610,
-                         .farRow = 500,
-                         .depth = 900,
-                         .height = peaks,
-                         .colour = mountainside,
-                         .haze = seenAs(0xa29784),
-                         .nearHaze = 0.3,
-                         .farHaze = 0.42,
-                         .mist = 0.55});
+    Picture range = paintTerrain(kRangeWidth, kRangeHeight,
+                                 {.nearRow = 610,
+                                  .farRow = 500,
+                                  .depth = 900,
+                                  .height = peaks,
+                                  .colour = mountainside,
+                                  .haze = seenAs(0xa29784),
+                                  .nearHaze = 0.3,
+                                  .farHaze = 0.42,
+                                  .mist = 0.55});
+    eachPixel(range, [&](int x, int y) {
+        range.at(x, y) = range.at(x, y) * ease(0, 90, std::min(x, kRangeWidth - x));
+    });
+    return range;
 }
 
 }  // namespace sancak::paint

@@ -10,17 +10,17 @@
 namespace sancak::paint {
 namespace {
 
-// The bar is laid a twelfth of the way in.
+// The bar is laid a twelfth of the way in. Blood and auras are placed by this picture's height.
 Picture healthBarGround() {
-    Relief r(120, 14);
-    r.raise(box(-54, -6.5, 108, 13, 4), kBrass, 1.5);
-    r.wash(box(-51.5, -5, 103, 10, 2), rgb(0x2a0d0a));
+    Relief r(120, 22);
+    r.wash(box(-55, -11, 110, 22, 5), kSoot.colour);
+    r.wash(box(-50, -7, 100, 14), rgb(0x7a1410));
     return r.finish();
 }
 
 Picture healthBar() {
-    return painted(100, 8, [](int, int y) {
-        return Pixel{ramp<Colour>({{0, rgb(0xb4f58a)}, {3, rgb(0x52cf3a)}, {7, rgb(0x2a8f24)}}, y),
+    return painted(100, 14, [](int, int y) {
+        return Pixel{ramp<Colour>({{0, rgb(0xc4ff9a)}, {6, rgb(0x62e843)}, {13, rgb(0x36b02c)}}, y),
                      1};
     });
 }
@@ -60,8 +60,8 @@ void attackPointer(Relief& r, int step) {
 // Lies on the ground, so it is flattened as the ground is.
 Picture movePointer() {
     const Picture upright = icon(96, [](Relief& r) {
-        r.wash(ring(28, 4), rgb(0xc8ff9a), 0.9, 0.8);
-        r.ridge(dart().at({0, -13}).at({.turn = 45}).around(4), kEmerald.in(rgb(0x6fe04a)), 8);
+        r.wash(ring(28, 4), kIvory.colour, 0.9, 0.8);
+        r.ridge(dart().at({0, -13}).at({.turn = 45}).around(4), kPorcelain.in(rgb(0xffe070)), 8);
     });
     return painted(96, 68, [&](int x, int y) { return upright.between(x, y / 0.7); });
 }
@@ -111,8 +111,8 @@ Gallery markers() {
         {"ghost.png", [] { return Picture(50, 50); }},
         {"healthbarbg.png", healthBarGround},
         {"healthbar.png", healthBar},
-        iconOf("guardMark.png", 40, guardMark),
-        iconOf("rank.png", 40, rankBadge),
+        iconOf("guardMark.png", 50, guardMark),
+        iconOf("rank.png", 48, rankBadge),
         {"rallyFlag.png", rallyFlag},
         {"attackpointer/attackpointernone.png", [] { return Picture(96, 96); }},
         {"attackpointer/movepointer.png", movePointer},

@@ -36,7 +36,6 @@ Picture crazyHead(const Relief::Motif& helmet) {
         back.ridge(star(14, 51, 38), kBronze, 6);
         back.sink(disc(0, 0, 38), kCrimson, 3);
         back.wash(disc(0, 0, 24), rgb(0xff6a1c), 0.9, 9);
-        back.pair({0, 2, 0.98, 50}, mace);
     });
     r.put({0, -3.9, 0.76, 10.3}, [&](Relief& head) {
         helmet(head);

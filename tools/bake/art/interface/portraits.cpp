@@ -25,8 +25,8 @@ constexpr art::Moment kAiming{art::Action::Attack, 0.85f};
 constexpr Sitter kSitters[] = {
     {"alperenexample.png", art::alperen, kAtRest, 215, 2.3f, 0},
     {"serdenexample.png", art::janissary, kAtRest, 215, 2.5f, 0},
-    {"tatarexample.png", art::tatarArcher, kAiming, 255, 2.35f, 0.1f},
-    {"kemanexample.png", art::tozkoparan, kAiming, 255, 2.45f, 0.1f},
+    {"tatarexample.png", art::tatarArcher, kAiming, 240, 2.45f, 0.2f},
+    {"kemanexample.png", art::tozkoparan, kAiming, 240, 2.5f, 0.2f},
     {"tarkanExample.png", art::tarkan, kAtRest, 240, 3.3f, 0.1f},
     {"sipahiExample.png", art::sipahi, kAtRest, 240, 3.4f, 0.1f},
     {"womanExample.png", art::villageWoman, kAtRest, 200, 2.25f, 0},
@@ -36,7 +36,8 @@ void niche(Relief& r) {
     const Shape arch =
         outline("M-41 48 L-41 -14 C-41 -40 -12 -38 0 -49 C12 -38 41 -40 41 -14 L41 48 Z");
     r.raise(arch, kBrass, 2);
-    r.sink(arch.at({0, 0.5, 0.91}), kParchment.in(rgb(0xc9ae7c)), 3);
+    r.sink(arch.at({0, 0.5, 0.91}), kTurquoise.in(rgb(0x2a6a72)), 3);
+    r.wash(oval(0, -2, 16, 24), rgb(0xbfe0c8), 0.5, 12);
     r.wash(oval(2, 42, 24, 2.6), kBlack, 0.55, 1.5);
 }
 
@@ -58,7 +59,7 @@ Picture fullLength(const Sitter& sitter) {
 // The charge icon hangs over its foot, round (70, 40) from the lower left.
 Picture commander() {
     const Picture bust = photograph(
-        art::captain().placed(art::turnZ(200)), {240, 240, {120, 120}, 450, 4, {0.02f, 0, 1.7f}},
+        art::captain().placed(art::turnZ(200)), {240, 240, {120, 120}, 430, 4, {0.01f, 0, 1.67f}},
         {.towardsSun = {-0.5f, -0.7f, 0.5f}, .shadow = 0, .rim = 0.8f, .samples = 3});
     Relief r(160, 200);
     r.put({-10, 44, 1.08}, [](Relief& wreath) { laurel(wreath, kBrass); });
