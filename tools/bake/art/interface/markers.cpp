@@ -60,6 +60,7 @@ void attackPointer(Relief& r, int step) {
 // Lies on the ground, so it is flattened as the ground is.
 Picture movePointer() {
     const Picture upright = icon(96, [](Relief& r) {
+        r.wash(ring(28, 8), kBlack, 0.5, 2);
         r.wash(ring(28, 4), kIvory.colour, 0.9, 0.8);
         r.ridge(dart().at({0, -13}).at({.turn = 45}).around(4), kPorcelain.in(rgb(0xffe070)), 8);
     });
@@ -68,7 +69,9 @@ Picture movePointer() {
 
 void castArea(Relief& r) {
     r.wash(disc(0, 0, 49), kWhite, 0.16);
-    r.wash(ring(46, 4), kWhite, 0.4, 1.8);
+    // The dark band lets even the green circle show on grass.
+    r.wash(ring(46.4, 7), kBlack, 0.5);
+    r.wash(ring(46, 4), kWhite, 0.25, 1.8);
     r.wash(ring(49, 1.1) + ring(43.5, 0.35) + tulip().at({0, -46.2, 0.04, 180}).around(36), kWhite);
     r.wash(star(8, 5, 2), kWhite, 0.7);
 }

@@ -106,7 +106,9 @@ private:
 Prop propOf(const art::Model& model, float scale) {
     constexpr art::Lighting kLowSun{
         .towardsSun = {-0.8f, -0.34f, 0.5f}, .exposure = 1.2f, .occlusion = 10, .samples = 3};
-    art::Camera camera = framing(model, scale, 14, static_cast<int>(scale * 0.4f));
+    constexpr float kElevation = 14;
+    const int margin = static_cast<int>(scale * 0.4f);
+    art::Camera camera = framing(model, scale, kElevation, margin);
     // Room on the right for the evening's long shadow.
     camera.width += camera.height;
     return {photograph(model, camera, kLowSun), static_cast<int>(camera.anchor.x),
