@@ -21,7 +21,9 @@ float largest(Varying<float> value) {
 }
 
 Colour vertexColour(ColourF from, ColourF to, float share, bool glows) {
-    const float alpha = 255 * mix(from.a, to.a, share);
+    // A single spark at full strength would hide the soldier whose aura it is.
+    constexpr float kGlowStrength = 0.55f;
+    const float alpha = 255 * mix(from.a, to.a, share) * (glows ? kGlowStrength : 1);
     const auto part = [&](float ColourF::*component) {
         return static_cast<std::uint8_t>(mix(from.*component, to.*component, share) * alpha);
     };

@@ -12,8 +12,8 @@ ParticleStyle fireParticles() {
             .speed = {64, 22},
             .startSize = {84, 16},
             .endSize = {26, 12},
-            .startColour = {{0.9f, 0.26f, 0.07f, 0.7f}},
-            .endColour = {{0.5f, 0.03f, 0, 0.25f}},
+            .startColour = {{1, 0.3f, 0.08f, 1}},
+            .endColour = {{0.6f, 0.04f, 0, 0.4f}},
             .glows = true};
 }
 
