@@ -1,0 +1,19 @@
+// The last steps of every sound: brought to its loudness, kept clear of clipping, freed of silence
+// and clicks at both ends, and written as MP3. Loudness is in decibels below full scale.
+#pragma once
+
+#include <string>
+
+#include "bake/sound/space.h"
+
+namespace sancak::sound {
+
+// The average over the stretches in which something sounds, weighted as the ear hears it.
+double loudnessOf(const Wave& wave);
+
+// A short sound, judged by its loudest moment.
+bool writeEffect(const std::string& path, Wave wave, double loudness);
+// Music or ambience, judged by its average.
+bool writeBackground(const std::string& path, Stereo mix, double loudness);
+
+}  // namespace sancak::sound
