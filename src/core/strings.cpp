@@ -8,7 +8,7 @@ namespace {
 const std::string kEngine = "Sancak 2D";
 const std::string kVoice = "eSpeak NG";
 const std::string kGraphics = "Embree, Cairo";
-const std::string kMusic = "FluidSynth";
+const std::string kMusic = "FluidSynth, FluidR3";
 const std::string kEditorAddress = "www.mapeditor.org";
 
 std::string inTwoLanguages(const std::string& turkish, const std::string& english) {

@@ -48,7 +48,8 @@ protected:
 
     void TearDown() override { EXPECT_THAT(log_.lines(), testing::IsEmpty()); }
 
-    // Checks what holds for every sound: it is heard, leaves headroom, and has no click at its ends.
+    // Checks what holds for every sound: it is heard, leaves headroom, and has no click at its
+    // ends.
     static std::vector<Sint16> decodeAndCheck(const std::string& file) {
         const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(assetPath(file)->c_str()));
         if (!chunk) return {};

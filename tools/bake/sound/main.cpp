@@ -30,7 +30,8 @@ constexpr Piece kPieces[]{
     {"cihadezani", "banners_forward", -24},
 };
 
-constexpr Recipe<Stereo> kAmbiences[]{{"rain", rain, -32}, {"birds", birds, -33}, {"night", night, -36}};
+constexpr Recipe<Stereo> kAmbiences[]{
+    {"rain", rain, -32}, {"birds", birds, -33}, {"night", night, -36}};
 
 constexpr Recipe<Wave> kEffects[]{
     {"sword1", swordClash, -22},
@@ -50,12 +51,12 @@ constexpr Recipe<Wave> kEffects[]{
     {"cannonfire", cannonShot, -16},
     {"top", explosion, -15},
     {"gallop1", riderSetsOff, -24},
-    {"gallop2", riderSetsOff, -24},
+    {"gallop2", riderDashesOff, -24},
     {"gallopall", troopSetsOff, -21},
     {"horsesingleloop", riderGallops, -27},
     {"horsegalloploop", troopGallops, -24},
-    {"horse1", neigh, -19},
-    {"horse2", neigh, -19},
+    {"horse1", longNeigh, -19},
+    {"horse2", shortNeigh, -19},
     {"boo", drumTap, -22},
     {"enterbattle", warHorn, -17},
     {"river", river, -29},
@@ -68,7 +69,8 @@ std::string fileOf(const std::string& folder, const std::string& name) {
 void addMusic(bake::Bakery& bakery) {
     for (const Piece& piece : kPieces) {
         bakery.add(fileOf("music", piece.name), [&](const std::string& path) {
-            const auto score = readScore(bakery.source("music/" + std::string(piece.score) + ".txt"));
+            const auto score =
+                readScore(bakery.source("music/" + std::string(piece.score) + ".txt"));
             const auto mix = score ? record(*score, SANCAK_SOUNDFONT) : std::nullopt;
             return mix && writeBackground(path, *mix, piece.loudness);
         });

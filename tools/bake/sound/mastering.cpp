@@ -26,7 +26,8 @@ std::vector<double> momentaryPowers(const Wave& wave) {
     add(heard, highPass(heard, 1500), 0.5);
     std::vector<double> powers;
     for (std::size_t start = 0; start < heard.size(); start += kMoment / 4) {
-        const auto moment = std::span(heard).subspan(start, std::min(kMoment, heard.size() - start));
+        const auto moment =
+            std::span(heard).subspan(start, std::min(kMoment, heard.size() - start));
         powers.push_back(std::inner_product(moment.begin(), moment.end(), moment.begin(), 0.0) /
                          kMoment);
     }
@@ -110,7 +111,8 @@ bool writeEffect(const std::string& path, Wave wave, double loudness) {
 }
 
 bool writeBackground(const std::string& path, Stereo mix, double loudness) {
-    for (Wave& channel : mix) channel = faded(highPass(std::move(channel), kLowestHertz), 0.01, 0.1);
+    for (Wave& channel : mix)
+        channel = faded(highPass(std::move(channel), kLowestHertz), 0.01, 0.1);
     const double measured = (loudnessOf(mix[0]) + loudnessOf(mix[1])) / 2;
     limit(mix, gainOf(loudness - measured), kBackgroundCeiling);
     return writeMp3(path, mix);

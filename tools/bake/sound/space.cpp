@@ -42,7 +42,8 @@ Stereo reverberation(Wave dry, double length) {
     Stereo wet{Wave(dry.size()), Wave(dry.size())};
     for (std::size_t i = 0; i < dry.size(); ++i) {
         for (std::size_t path = 0; path < kPaths.size(); ++path) {
-            heard[path] += kBrightness * (delays[path][i % kPaths[path]] * kept[path] - heard[path]);
+            heard[path] +=
+                kBrightness * (delays[path][i % kPaths[path]] * kept[path] - heard[path]);
             wet[path % 2][i] += heard[path] * (path % 4 < 2 ? 0.5f : -0.5f);
         }
         const float shared = std::accumulate(heard.begin(), heard.end(), 0.f) * 2 / kPaths.size();

@@ -80,7 +80,8 @@ Wave noise(double length, Dice& dice) {
 
 Wave tone(double length, const Curve& hertz) {
     double phase = 0;
-    return trace(length, [&](double time) { return std::sin(phase += kTurn * hertz(time) / kRate); });
+    return trace(length,
+                 [&](double time) { return std::sin(phase += kTurn * hertz(time) / kRate); });
 }
 
 Wave ring(double hertz, double decay) {

@@ -24,10 +24,12 @@ Wave explosion(Dice& dice);
 
 // Horses. The battle starts the two steady gallops anew every second and a half.
 Wave riderSetsOff(Dice& dice);
+Wave riderDashesOff(Dice& dice);
 Wave troopSetsOff(Dice& dice);
 Wave riderGallops(Dice& dice);
 Wave troopGallops(Dice& dice);
-Wave neigh(Dice& dice);
+Wave longNeigh(Dice& dice);
+Wave shortNeigh(Dice& dice);
 
 // Signals
 Wave drumTap(Dice& dice);

@@ -59,29 +59,9 @@ Wave snort(Dice& dice) {
                   [](double time) { return 1 + 0.8 * std::sin(kTurn * 34 * time); });
 }
 
-}  // namespace
-
-Wave riderSetsOff(Dice& dice) {
-    return ridingAway(gallop(1.6, dice.between(0.38, 0.45), 0, dice));
-}
-
-Wave troopSetsOff(Dice& dice) {
-    return ridingAway(troop(1.9, dice));
-}
-
-Wave riderGallops(Dice& dice) {
-    return outdoors(gallop(kSteadyGallop, kSteadyGallop / 3, 0, dice), 0.08);
-}
-
-Wave troopGallops(Dice& dice) {
-    return outdoors(troop(kSteadyGallop, dice), 0.08);
-}
-
 // A squeal that breaks into pulses as it falls. A horse sounds two pitches at once, and the lower
 // takes over towards the end.
-Wave neigh(Dice& dice) {
-    const double length = dice.between(1, 1.3);
-    const double top = dice.between(1050, 1350);
+Wave neigh(double length, double top, Dice& dice) {
     const Curve pitch{{0, 0.6}, {0.07, 0.95}, {0.2, 1}, {0.45, 0.8}, {0.75, 0.55}, {1, 0.38}};
     const Curve pulsing{{0.1, 0.1}, {0.3, 0.7}, {1, 1}};
     const Curve breath{{0, 0.1}, {0.05, 0.9}, {0.3, 1}, {0.7, 0.6}, {1, 0}};
@@ -110,6 +90,38 @@ Wave neigh(Dice& dice) {
     wave = normalised(wave);
     add(wave, snort(dice), 0.16, length - 0.05);
     return outdoors(wave, 0.14);
+}
+
+}  // namespace
+
+Wave riderSetsOff(Dice& dice) {
+    return ridingAway(gallop(1.6, 0.44, 0, dice));
+}
+
+Wave riderDashesOff(Dice& dice) {
+    Wave wave = gallop(1.7, 0.36, 0, dice);
+    add(wave, snort(dice), 0.35, 0.1);
+    return ridingAway(wave);
+}
+
+Wave troopSetsOff(Dice& dice) {
+    return ridingAway(troop(1.9, dice));
+}
+
+Wave riderGallops(Dice& dice) {
+    return outdoors(gallop(kSteadyGallop, kSteadyGallop / 3, 0, dice), 0.08);
+}
+
+Wave troopGallops(Dice& dice) {
+    return outdoors(troop(kSteadyGallop, dice), 0.08);
+}
+
+Wave longNeigh(Dice& dice) {
+    return neigh(1.35, 1250, dice);
+}
+
+Wave shortNeigh(Dice& dice) {
+    return neigh(0.8, 920, dice);
 }
 
 }  // namespace sancak::sound

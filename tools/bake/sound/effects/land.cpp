@@ -94,7 +94,8 @@ Wave cricket(Dice& dice) {
     Wave wave;
     for (double at = dice.between(0, pace); at < kAmbience; at += pace * dice.around(1, 0.06)) {
         if (mood(at) < -0.5) continue;
-        for (int i = 0; i < 4; ++i) add(wave, stroke, (1 + mood(at) / 2) * (3 + i) / 6, at + i * 0.031);
+        for (int i = 0; i < 4; ++i)
+            add(wave, stroke, (1 + mood(at) / 2) * (3 + i) / 6, at + i * 0.031);
     }
     return wave;
 }
@@ -112,17 +113,18 @@ Wave river(Dice& dice) {
     constexpr double kOverlap = 1;
     constexpr double kLength = 5 + kOverlap;
     const Curve eddies = drift(kLength, 7, dice);
-    Wave wave = rush(1100, 0.5, {{0, 1}, {kLength, 1}}, dice);
+    Wave wave;
+    add(wave, lowPass(rush(900, 0.5, {{0, 1}, {kLength, 1}}, dice), 4000), 0.7);
     for (double at = 0; at < kLength; at += dice.between(0, 0.008) * (1.2 + eddies(at))) {
-        add(wave, bubble(380 * std::exp2(dice.between(0, 3.2))),
-            std::pow(dice.between(0.2, 1), 3), at);
+        add(wave, bubble(380 * std::exp2(dice.between(0, 3.2))), std::pow(dice.between(0.2, 1), 3),
+            at);
     }
     wave.resize(samplesIn(kLength));
     return faded(wave, kOverlap, kOverlap);
 }
 
 Stereo rain(Dice& dice) {
-    Stereo mix = wind(3200, 0.55, dice);
+    Stereo mix = wind(2200, 0.4, dice);
     const Stereo low = wind(420, 0.25, dice);
     for (const int ear : {0, 1}) add(mix[ear], low[ear]);
     for (double at = 0; at < kAmbience; at += dice.between(0, 0.008)) {
@@ -130,6 +132,7 @@ Stereo rain(Dice& dice) {
         place(mix, dice.chance(0.06) ? bubble(hertz) : burst(hertz, 2, 0.002, dice),
               dice.around(0, 1), 1.3 * std::pow(dice.between(0.2, 1), 4), at);
     }
+    for (Wave& ear : mix) ear = lowPass(std::move(ear), 6500);
     const Wave thunder = rush({{0, 170}, {6, 60}}, 1.2,
                               {{0, 0}, {0.5, 1}, {1.1, 0.45}, {1.7, 0.8}, {3, 0.3}, {6, 0}}, dice);
     place(mix, lowPass(thunder, 400), -0.3, 1.3, 9);

@@ -31,24 +31,24 @@ private:
     void playPassage() {
         const Phrase& phrase = passage_->phrase;
         switch (instrument_.style) {
-            case Style::Sung:
-                for (const Note& note : phrase.melody) sing(note);
-                break;
-            case Style::Plain:
-                for (const Note& note : phrase.melody) play(note, 1, 0.93);
-                break;
-            case Style::Plucked:
-                for (const Note& note : phrase.melody) pluck(note);
-                break;
-            case Style::Drone:
-                for (const Note& note : phrase.ground) hold(note);
-                break;
-            case Style::Bass:
-                for (const Stroke& stroke : strokes()) walk(stroke);
-                break;
-            case Style::Drum:
-                for (const Stroke& stroke : strokes()) beat(stroke);
-                break;
+        case Style::Sung:
+            for (const Note& note : phrase.melody) sing(note);
+            break;
+        case Style::Plain:
+            for (const Note& note : phrase.melody) play(note, 1, 0.93);
+            break;
+        case Style::Plucked:
+            for (const Note& note : phrase.melody) pluck(note);
+            break;
+        case Style::Drone:
+            for (const Note& note : phrase.ground) hold(note);
+            break;
+        case Style::Bass:
+            for (const Stroke& stroke : strokes()) walk(stroke);
+            break;
+        case Style::Drum:
+            for (const Stroke& stroke : strokes()) beat(stroke);
+            break;
         }
     }
 
@@ -114,14 +114,16 @@ private:
 
     // A string cannot hold a note, so it trembles on it or marks the time until the next.
     void pluck(const Note& note) {
-        const bool isLast = passage_ == &score_.passages.back() &&
-                            &note == &passage_->phrase.melody.back();
+        const bool isLast =
+            passage_ == &score_.passages.back() && &note == &passage_->phrase.melody.back();
         if (note.length < 2 || isLast) {
             play(note, 1, 1.1);
         } else if (feelsLike(0.22)) {
-            const double stroke = 1 / std::max(2.0, std::round(lengthOf(note) / note.length / 0.09));
+            const double stroke =
+                1 / std::max(2.0, std::round(lengthOf(note) / note.length / 0.09));
             for (double at = 0; at < note.length - stroke * 1.5; at += stroke) {
-                play({note.start + at, stroke, note.pitch}, at == 0 ? 1 : dice_.between(0.62, 0.74));
+                play({note.start + at, stroke, note.pitch},
+                     at == 0 ? 1 : dice_.between(0.62, 0.74));
             }
         } else if (note.length >= 4) {
             play({note.start, 2, note.pitch});
@@ -165,7 +167,8 @@ private:
     void walk(const Stroke& stroke) {
         if (stroke.kind == 'k' || stroke.start != std::floor(stroke.start)) return;
         const auto& ground = passage_->phrase.ground;
-        Pitch pitch = lowered(std::ranges::upper_bound(ground, stroke.start, {}, &Note::start)[-1].pitch);
+        Pitch pitch =
+            lowered(std::ranges::upper_bound(ground, stroke.start, {}, &Note::start)[-1].pitch);
         const bool isHeavy = stroke.kind == 'D';
         if (!isHeavy) pitch.degree += 7;
         play({stroke.start, isHeavy ? 1.8 : 0.8, pitch}, isHeavy ? 1 : 0.7);

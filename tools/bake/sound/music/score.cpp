@@ -61,11 +61,14 @@ std::optional<Bars> readBars(std::istream& words, int eighthsPerBar) {
 std::optional<std::vector<Note>> notesOf(const std::vector<Sign>& signs) {
     std::vector<Note> notes;
     for (const auto& [start, length, text] : signs) {
-        const auto marks = [&](char mark) { return static_cast<int>(std::ranges::count(text, mark)); };
+        const auto marks = [&](char mark) {
+            return static_cast<int>(std::ranges::count(text, mark));
+        };
         if (text == "-" && !notes.empty()) {
             notes.back().length += length;
         } else if (text[0] >= '1' && text[0] <= '7') {
-            notes.push_back({start, length,
+            notes.push_back({start,
+                             length,
                              {.degree = text[0] - '1' + kDegrees * (marks('\'') - marks(',')),
                               .commas = kAccidental * (marks('+') - marks('b'))}});
         } else if (text != ".") {
@@ -135,8 +138,10 @@ private:
         if (!phrases_.contains(name)) return "unknown phrase " + name;
         if (!kForces.contains(force)) return "unknown force " + force;
         if (tempo_ <= 0) return "no tempo is set";
-        Passage passage{
-            .phrase = phrases_[name], .rhythm = rhythm_, .tempo = tempo_, .force = kForces.at(force)};
+        Passage passage{.phrase = phrases_[name],
+                        .rhythm = rhythm_,
+                        .tempo = tempo_,
+                        .force = kForces.at(force)};
         for (std::string word; words >> word;) {
             if (word == "ornate") {
                 passage.ornate = true;

@@ -25,7 +25,8 @@ int listen(short* samples, int count, espeak_EVENT* event) {
     for (; event->type != espeakEVENT_LIST_TERMINATED; ++event) {
         if (event->type != espeakEVENT_PHONEME) continue;
         const double time = event->audio_position / 1000.0;
-        if (!speech.vowels.empty()) speech.vowels.back().end = std::min(speech.vowels.back().end, time);
+        if (!speech.vowels.empty())
+            speech.vowels.back().end = std::min(speech.vowels.back().end, time);
         if (isVowel({event->id.string, sizeof event->id.string})) {
             speech.vowels.push_back({time, kOpenEnd});
         }
@@ -34,8 +35,8 @@ int listen(short* samples, int count, espeak_EVENT* event) {
 }
 
 bool start() {
-    constexpr int kOptions = espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_PHONEME_IPA |
-                             espeakINITIALIZE_DONT_EXIT;
+    constexpr int kOptions =
+        espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_PHONEME_IPA | espeakINITIALIZE_DONT_EXIT;
     if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, kOptions) != Speech::kRate) {
         return false;
     }

@@ -48,7 +48,8 @@ Mouth mouthAt(const Speech& speech, double time) {
     const int centre = static_cast<int>(time * Speech::kRate);
     Spectrum spectrum{};
     for (int i = 0; i < kWindow; ++i) {
-        spectrum[i] = sampleAt(speech, centre - kWindow / 2 + i) * (1 - std::cos(kTurn * i / kWindow));
+        spectrum[i] =
+            sampleAt(speech, centre - kWindow / 2 + i) * (1 - std::cos(kTurn * i / kWindow));
     }
     toFrequencies(spectrum);
     Mouth mouth{.voicing = voicingAt(speech, centre)};
@@ -63,7 +64,7 @@ Mouth mouthAt(const Speech& speech, double time) {
 // A man who shouts drops his jaw, which lifts the lowest resonance, and snaps his folds shut,
 // which moves the energy up the spectrum.
 Spectrum resonatorOf(const Mouth& mouth, double size, double effort) {
-    static const Curve kStrain{{0, -12}, {350, -6}, {800, 2}, {2600, 9}, {4200, 6}, {9000, 0}};
+    static const Curve kStrain{{0, -8}, {350, -2}, {800, 2}, {2600, 4}, {4200, 1}, {9000, -2}};
     static const Curve kAir{{0, -38}, {4000, -43}, {8000, -56}, {16000, -75}};
     static const Curve kTop{{9000, 0}, {16000, -35}};
     constexpr double kNepersPerDecibel = 0.1151;
@@ -84,7 +85,8 @@ Spectrum resonatorOf(const Mouth& mouth, double size, double effort) {
 Wave pulse(Spectrum mouth, double period, double late, double voicing, double breath, Dice& dice) {
     static const Curve kBreathiness{{0, 0.01}, {2000, 0.06}, {4500, 0.5}, {8000, 1}};
     Spectrum hiss{};
-    for (int i = 0; i < std::min<double>(period, kBins); ++i) hiss[i] = dice.around(0, std::sqrt(3));
+    for (int i = 0; i < std::min<double>(period, kBins); ++i)
+        hiss[i] = dice.around(0, std::sqrt(3));
     toFrequencies(hiss);
     mouth[0] = 0;
     for (int bin = 1; bin <= kBins / 2; ++bin) {
@@ -137,7 +139,8 @@ Delivery deliveryOf(const Speech& speech, int accent, const Manner& manner, Dice
 
 }  // namespace
 
-Wave voice(const Speech& speech, int accent, const Throat& throat, const Manner& manner, Dice& dice) {
+Wave voice(const Speech& speech, int accent, const Throat& throat, const Manner& manner,
+           Dice& dice) {
     const Delivery delivery = deliveryOf(speech, accent, manner, dice);
     const double length = delivery.speechTime.end();
     const double pitch = throat.pitch * ratioOf(manner.raised + dice.around(0, 0.8));
@@ -151,14 +154,15 @@ Wave voice(const Speech& speech, int accent, const Throat& throat, const Manner&
         const double effort = manner.effort * std::min(1.0, strength);
         // Strained folds beat unevenly, every other pulse weaker, and that is heard as a growl.
         const double growl = throat.rasp * (0.3 + manner.effort) * (1 + catching(time)) / 2;
-        const double period = dice.around(1, 0.004 + 0.025 * growl) * kRate / pitch /
+        const double period = dice.around(1, 0.004 + 0.018 * growl) * kRate / pitch /
                               ratioOf(delivery.semitones(time) + 0.4 * tremor(time));
         const double whole = std::floor(time * kRate);
         const double size = throat.size * (1 + 0.012 * catching(time));
         add(wave,
             pulse(resonatorOf(mouth, size, effort), period, time * kRate - whole, mouth.voicing,
                   0.6 + growl + 4 * std::max(0.0, 0.6 - strength), dice),
-            strength * dice.around(1, 0.05) * (offBeat ? 1 - 0.5 * growl : 1), (whole + 0.5) / kRate);
+            strength * dice.around(1, 0.05) * (offBeat ? 1 - 0.35 * growl : 1),
+            (whole + 0.5) / kRate);
         time += period / kRate;
     }
     return overdriven(highPass(wave, 90), 1 + 1.5 * manner.effort);

@@ -18,17 +18,18 @@ struct Throat {
 // Intervals are in semitones.
 struct Manner {
     std::string_view name;
-    double raised;     // the whole call above the voice at ease
-    double peak;       // the accent above the call
-    double fall;       // the end below the call
-    double hold;       // seconds that the accent is drawn out
-    double effort;     // from 0, spoken, to 1, screamed
+    double raised;          // the whole call above the voice at ease
+    double peak;            // the accent above the call
+    double fall;            // the end below the call
+    double hold;            // seconds that the accent is drawn out
+    double effort;          // from 0, spoken, to 1, screamed
     double lastBreath = 1;  // the strength that is left at the end
-    int comrades = 0;  // who join in
+    int comrades = 0;       // who join in
     double loudness;
 };
 
 // `accent` counts the vowels from 0.
-Wave voice(const Speech& speech, int accent, const Throat& throat, const Manner& manner, Dice& dice);
+Wave voice(const Speech& speech, int accent, const Throat& throat, const Manner& manner,
+           Dice& dice);
 
 }  // namespace sancak::sound
