@@ -7,7 +7,6 @@
 #include "bake/art/interface/gallery.h"
 #include "bake/art/interface/ornament.h"
 #include "bake/art/interface/paint/noise.h"
-#include "menu/campaign_table.h"
 
 namespace sancak::paint {
 namespace {
@@ -86,8 +85,25 @@ Point pixelAt(double x, double y) {
     return {x * kWidth, (1 - y) * kHeight};
 }
 
+struct Battle {
+    // In fractions of the chart.
+    double x, y, iconWidth;
+    // The battle of the same age that unlocks it, or -1.
+    int after;
+    bool isSideMission;
+};
+
+struct Age {
+    const char* mapImage;
+    std::vector<Battle> battles;
+};
+
+const std::vector<Age> kAges{
+#include "battle_sites.inc"
+};
+
 Point siteOf(const Battle& battle) {
-    return pixelAt(battle.iconPosition.x, battle.iconPosition.y);
+    return pixelAt(battle.x, battle.y);
 }
 
 double distance(Point a, Point b) {
@@ -146,7 +162,7 @@ private:
         height += 0.3 * fractal(u * 2.6, v * 2.6, 3);
         for (const Battle& battle : age_.battles) {
             if (std::abs(siteOf(battle).x - point.x) > 120) continue;
-            const double shore = battle.iconScale.x * kWidth / 2 + 22 + 0.25 * (bent.x - point.x);
+            const double shore = battle.iconWidth * kWidth / 2 + 22 + 0.25 * (bent.x - point.x);
             height = std::max(height, (shore - distance(point, siteOf(battle))) / 100 -
                                           2 * ease(70, 120, distance(point, siteOf(battle))));
         }
@@ -220,16 +236,13 @@ private:
 
     void drawRoads() {
         for (const Battle& battle : age_.battles) {
-            take(siteOf(battle), static_cast<int>(battle.iconScale.x * kWidth / 2));
-            for (int before = 0; before < std::ssize(age_.battles); ++before) {
-                if (battle.prerequisite == battleKey(number_, before))
-                    drawRoad(age_.battles[before], battle);
-            }
+            take(siteOf(battle), static_cast<int>(battle.iconWidth * kWidth / 2));
+            if (battle.after >= 0) drawRoad(age_.battles[battle.after], battle);
         }
     }
 
     void drawRoad(const Battle& from, const Battle& to) {
-        const bool highway = to.icon != kSideMissionIcon;
+        const bool highway = !to.isSideMission;
         const auto way = wander(siteOf(from), siteOf(to), 36, highway ? 7 : 4);
         for (std::size_t i = 1; i < way.size(); i += 2) {
             const auto dash = [&](double width) {
@@ -345,9 +358,9 @@ private:
 
 Gallery charts() {
     Gallery gallery;
-    for (const Age& age : createAges(false)) {
+    for (const Age& age : kAges) {
         const int number = static_cast<int>(gallery.size());
-        gallery.push_back({age.mapImage, [age, number] { return Chart(age, number).paint(); }});
+        gallery.push_back({age.mapImage, [&age, number] { return Chart(age, number).paint(); }});
     }
     return gallery;
 }
