@@ -14,8 +14,11 @@ struct Timing {
     float fade;
 };
 
+constexpr Timing kDesktopTiming{.logo = 0.2f, .splash = 0.3f, .fade = 0.2f};
+constexpr Timing kPhoneTiming{.logo = 5, .splash = 5, .fade = 1};
+
 Timing timing() {
-    return TheGame::isWindows ? Timing{0.2f, 0.3f, 0.2f} : Timing{5, 5, 1};
+    return TheGame::isWindows ? kDesktopTiming : kPhoneTiming;
 }
 
 void addCaption(Scene* scene, const std::string& text, int size, const std::string& font) {
@@ -57,7 +60,7 @@ SplashScene::SplashScene() {
 bool SplashScene::touchBegan(const Touch& /*touch*/) {
     fitToWidth(addLabel(this, TheGame::getString_Loading(), 44, onScreen(0.5f, 0.9f), 2),
                TheGame::screenSize.width / 7);
-    run(sequence(wait(0.2f), call([this] { skipToNextScene(); })));
+    run(sequence(wait(kLoadingNoticeSeconds), call([this] { skipToNextScene(); })));
     return false;
 }
 
@@ -72,7 +75,7 @@ void SplashScene::menuCloseCallback() {
 }
 
 EmptyScene::EmptyScene() {
-    addCaption(this, "NABER", 24, "fonts/bastarda.ttf");
+    addCaption(this, "NABER", 24, kLatinFont);
 }
 
 bool EmptyScene::touchBegan(const Touch& /*touch*/) {
@@ -81,7 +84,9 @@ bool EmptyScene::touchBegan(const Touch& /*touch*/) {
 }
 
 void EmptyScene::touchEnded(const Touch& /*touch*/) {
-    if (touchTravel.isTap()) engine().replaceScene(CompanyLogoScene::createScene(), 1);
+    if (touchTravel.isTap()) {
+        engine().replaceScene(CompanyLogoScene::createScene(), kPhoneTiming.fade);
+    }
     touchTravel.reset();
 }
 

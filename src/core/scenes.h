@@ -9,6 +9,9 @@
 
 namespace sancak {
 
+// Long enough for a "loading" label to be drawn before the next scene holds everything up.
+inline constexpr float kLoadingNoticeSeconds = 0.2f;
+
 struct Scenes {
     using Factory = std::function<std::unique_ptr<Scene>()>;
 

@@ -8,9 +8,10 @@
 namespace sancak {
 namespace {
 
-constexpr const char* kStoryFont = "fonts/bastarda.ttf";
 constexpr float kCrawlSeconds = 240;
 constexpr float kCrawlScreens = 12;
+constexpr float kDragGain = 2;  // the text moves this many times as far as the finger
+constexpr float kFadeSeconds = 1;
 
 void fillInSeignioryName(std::string& story) {
     constexpr std::string_view kPlaceholder = "xyz";
@@ -21,16 +22,20 @@ void fillInSeignioryName(std::string& story) {
     }
 }
 
-void goOn() {
-    const bool isWarOver = TheGame::currentlySelectedBattle.isFinalBattle;
-    engine().replaceScene(isWarOver ? Scenes::menu() : Scenes::battle(), 1);
-}
-
 }  // namespace
 
-StoryScene::StoryScene() {
+std::unique_ptr<Scene> StoryScene::createScene() {
+    const bool isWarOver = TheGame::currentlySelectedBattle.isFinalBattle;
+    return std::make_unique<StoryScene>(isWarOver ? Sequel::Menu : Sequel::Battle);
+}
+
+std::unique_ptr<Scene> StoryScene::createPrologue() {
+    return std::make_unique<StoryScene>(Sequel::Battle);
+}
+
+StoryScene::StoryScene(Sequel sequel) : sequel_(sequel) {
     fillInSeignioryName(TheGame::storyText);
-    storyLabel = addLabel(this, TheGame::storyText, 64, {}, 1, kStoryFont);
+    storyLabel = addLabel(this, TheGame::storyText, 64, {}, 1, kLatinFont);
     fitToWidth(storyLabel, 0.7f * TheGame::screenSize.width);
     const float shownHeight = storyLabel->size().height * storyLabel->scale();
     storyLabel->setPosition(onScreen(0.5f, 0.25f) - Vec2{0, shownHeight / 2});
@@ -48,7 +53,7 @@ bool StoryScene::touchBegan(const Touch& /*touch*/) {
 
 void StoryScene::touchMoved(const Touch& touch) {
     touchTravel.add(touch);
-    storyLabel->setPosition(storyLabel->position() + Vec2{0, 2 * touch.delta().y});
+    storyLabel->setPosition(storyLabel->position() + Vec2{0, kDragGain * touch.delta().y});
 }
 
 void StoryScene::touchEnded(const Touch& touch) {
@@ -64,9 +69,13 @@ void StoryScene::skipToNextScene() {
     if (std::exchange(isLeavingScene, true)) return;
     storyLabel->setPosition({0, -2 * (storyLabel->size().height + TheGame::screenSize.height)});
     fitToWidth(
-        addLabel(this, TheGame::getString_Loading(), 44, onScreen(0.5f, 0.5f), 32, kStoryFont),
+        addLabel(this, TheGame::getString_Loading(), 44, onScreen(0.5f, 0.5f), 32, kLatinFont),
         TheGame::screenSize.width / 9);
-    run(sequence(wait(0.2f), call(goOn)));
+    run(sequence(wait(kLoadingNoticeSeconds), call([this] { goOn(); })));
+}
+
+void StoryScene::goOn() const {
+    engine().replaceScene(sequel_ == Sequel::Menu ? Scenes::menu() : Scenes::battle(), kFadeSeconds);
 }
 
 }  // namespace sancak

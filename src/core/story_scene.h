@@ -10,8 +10,13 @@ namespace sancak {
 
 class StoryScene : public Scene {
 public:
-    static std::unique_ptr<Scene> createScene() { return std::make_unique<StoryScene>(); }
-    StoryScene();
+    enum class Sequel { Battle, Menu };
+
+    // For the final battle this is the closing story, which the menu follows.
+    static std::unique_ptr<Scene> createScene();
+    // A story told before its battle, even the final one.
+    static std::unique_ptr<Scene> createPrologue();
+    explicit StoryScene(Sequel sequel);
 
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
@@ -24,6 +29,9 @@ public:
     Sprite* skipButton = nullptr;
 
 private:
+    void goOn() const;
+
+    Sequel sequel_;
     TouchTravel touchTravel;
     bool isLeavingScene = false;
 };

@@ -8,6 +8,9 @@ namespace sancak {
 
 enum class Language { English, Turkish, Arabic, Chinese, Spanish, Russian };
 
+inline constexpr const char* kLatinFont = "fonts/bastarda.ttf";
+inline constexpr const char* kArabicFont = "fonts/A_Nefel_Adeti.ttf";
+
 struct TextElement {
     std::string english;
     std::string turkish;

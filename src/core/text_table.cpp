@@ -86,7 +86,7 @@ void TheGame::determineLanguageAndFont() {
 
     const auto column = std::ranges::find(kColumns, code, &Column::code);
     *(column != kColumns.end() ? column->isInUse : &isLanguageOther) = true;
-    fontFile = code == "ar" ? "fonts/A_Nefel_Adeti.ttf" : "fonts/bastarda.ttf";
+    fontFile = code == "ar" ? kArabicFont : kLatinFont;
 }
 
 Language TheGame::language() {

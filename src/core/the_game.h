@@ -171,7 +171,7 @@ public:
     static inline bool isLanguageRussian = false;
     static inline bool isLanguageOther = false;
     static inline bool menuSceneLanguageRestarted = false;
-    static inline std::string fontFile = "fonts/bastarda.ttf";
+    static inline std::string fontFile = kLatinFont;
     static inline std::map<std::string, TextElement> textElements;
 
     static void determineLanguageAndFont();

@@ -34,7 +34,7 @@ constexpr Advice kAdvice[] = {
 
 void startAsMaster() {
     const bool tellsStory = prepareChosenBattle();
-    auto next = tellsStory ? StoryScene::createScene() : Scenes::battle();
+    auto next = tellsStory ? StoryScene::createPrologue() : Scenes::battle();
     if (TheGame::isMultiplayer) {
         TCPServer::sendData(
             {OrderType::EnterBattle, {TheGame::currentAge, TheGame::lastSelectedBattleNumber}});

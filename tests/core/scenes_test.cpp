@@ -83,5 +83,16 @@ TEST_F(CoreScenes, SkippingLeadsToTheBattleOrAfterTheLastOneToTheMenu) {
     }
 }
 
+TEST_F(CoreScenes, TheStoryBeforeTheFinalBattleLeadsIntoIt) {
+    FreshGame game;
+    TheGame::currentlySelectedBattle.isFinalBattle = true;
+    auto story = StoryScene::createPrologue();
+    const Vec2 button = static_cast<StoryScene&>(*story).skipButton->position();
+    game.show(std::move(story));
+    game.tap(button);
+    game.advance(2);
+    EXPECT_EQ(battles, 1);
+}
+
 }  // namespace
 }  // namespace sancak
