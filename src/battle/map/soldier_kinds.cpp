@@ -101,7 +101,11 @@ OttomanSwordsman* placeLevelledSoldier(BattleScene& battle, const MapObject& obj
     const bool asBought = !TheGame::isMultiplayer || kind->alwaysAsBought;
     NewUnit soldier = asBought ? battle.newProduct(kind->line, *object.position)
                                : newNetworkSoldier(kind->line, *object.position);
-    if (!soldier) return nullptr;
+    if (!soldier) {
+        // The other player may own the line, and the units that follow need the same numbers.
+        if (TheGame::isMultiplayer && asBought) ++battle.nextUnitId;
+        return nullptr;
+    }
     OttomanSwordsman* placed = battle.addUnit(std::move(soldier));
     applyItemBonus(*placed);
     return placed;

@@ -153,6 +153,14 @@ TEST_F(Loader, HostAndGuestMeetOnEqualTermsFromOppositeEnds) {
     EXPECT_LT(distance(centreOfView(), {2900, 1700}), 1);
 }
 
+TEST_F(Loader, NetworkNumbersDoNotDependOnWhatAPlayerHasBought) {
+    TheGame::isMultiplayer = true;
+    for (const int level : {-1, 0}) {
+        TheGame::tatarArcherCurrentLevel = level;
+        EXPECT_EQ(load(object("archyForBuyer", "notForMulti") + object("swordy")).at(0)->id, 2);
+    }
+}
+
 TEST_F(Loader, NoKeyOrPlaceBreaksABattle) {
     TheGame::crazyMode = true;
     for (const std::string value : {"0", "-5", "1e-30", "1000000000", "3e38", "nan", "inf"}) {
