@@ -13,8 +13,9 @@ constexpr float kGuardMarkLift = 25;
 // A shadow or a cart's load.
 void preloadAttachments(const Node& node) {
     for (const auto& child : node.children()) {
-        if (const auto* part = dynamic_cast<const Sprite*>(child.get()))
+        if (const auto* part = dynamic_cast<const Sprite*>(child.get())) {
             preloadImage(part->image());
+        }
         preloadAttachments(*child);
     }
 }
@@ -72,6 +73,8 @@ void OttomanSwordsman::placeOn(Node& map) {
 
 void OttomanSwordsman::removeSprite() {
     if (!sprite) return;
+    // The rally flag stands on the map, not on the body, and would be left flying.
+    deselect();
     lastPosition_ = sprite->position();
     if (!unplacedBody_) sprite->removeFromParent();
     unplacedBody_.reset();
@@ -148,8 +151,10 @@ void OttomanSwordsman::preloadArt() const {
 void preloadClass(const UnitClass& unitClass, const Role& role) {
     const auto preload = [&](Motion motion) { unitClass.art.preload(motion, unitClass.facing); };
     preload(Motion::Idle);
-    if (role.mobile) preload(Motion::Move);
-    if (role.mobile) preload(Motion::Run);
+    if (role.mobile) {
+        preload(Motion::Move);
+        preload(Motion::Run);
+    }
     if (role.attacker) preload(Motion::Attack);
     if (role.attackable) preload(Motion::Die);
 }

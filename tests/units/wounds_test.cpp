@@ -163,8 +163,11 @@ TEST_F(Gunpowder, AnOutpostCartUnpacksAtFullHealthOrLeavesARuin) {
     OutpostCart& cart = spawn<OutpostCart>({300, 400});
     cart.strengthen(2);
     cart.health = 1;
+    Sprite flag("rallyFlag.png");
+    cart.rallyFlag = &flag;
     cart.deploy();
     cart.deploy();
+    EXPECT_FALSE(flag.isVisible());
     ASSERT_EQ(units.size(), 2u);
     const OttomanSwordsman& tower = *units.back();
     EXPECT_EQ(tower.description, "ByzantineOutpost0");
