@@ -22,7 +22,7 @@ constexpr int kChargeLessonBattle = 2;
 constexpr int kChargeLessonCooldown = 12;
 
 struct AbilityRow {
-    const int* level;
+    int* level;
     Sprite* BattleScene::*icon;
     OrderType order;
     float radiusPerLevel = 0.3f;
@@ -183,6 +183,10 @@ bool perform(const Cast& cast, Ability ability) {
 
 int abilityLevel(Ability ability) {
     return *rowOf(ability).level;
+}
+
+void lendAbilityLevel(Ability ability, int level) {
+    *rowOf(ability).level = level;
 }
 
 float castRadius(Ability ability) {

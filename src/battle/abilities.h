@@ -27,6 +27,8 @@ constexpr std::size_t cooldownIndexOf(Ability ability) {
 
 // 0 for an ability that the player has not bought.
 int abilityLevel(Ability ability);
+// For this battle only: the save keeps the level that was bought.
+void lendAbilityLevel(Ability ability, int level);
 float castRadius(Ability ability);
 
 }  // namespace sancak

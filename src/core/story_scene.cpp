@@ -75,7 +75,8 @@ void StoryScene::skipToNextScene() {
 }
 
 void StoryScene::goOn() const {
-    engine().replaceScene(sequel_ == Sequel::Menu ? Scenes::menu() : Scenes::battle(), kFadeSeconds);
+    engine().replaceScene(sequel_ == Sequel::Menu ? Scenes::menu() : Scenes::battle(),
+                          kFadeSeconds);
 }
 
 }  // namespace sancak

@@ -5,6 +5,10 @@
 namespace sancak {
 namespace {
 
+// Shares of a body's height: where an arrow leaves the archer, and where it is aimed.
+constexpr float kBowHeight = 0.85f;
+constexpr float kChestHeight = 0.75f;
+
 constexpr Role kBowman{.unitType = UnitType::Archy};
 
 constexpr CombatStats bow(float health, float damage) {
@@ -90,8 +94,8 @@ void Archer::performHit(float blow) {
 
 void Archer::shoot(float blow, ArrowKind kind) {
     if (Battlefield* battle = battleWithTarget()) {
-        battle->registerArrow(pointAtHeight(0.85f), targetUnit->pointAtHeight(0.75f), targetUnit,
-                              blow, kind);
+        battle->registerArrow(pointAtHeight(kBowHeight), targetUnit->pointAtHeight(kChestHeight),
+                              targetUnit, blow, kind);
     }
 }
 

@@ -44,8 +44,8 @@ struct Building {
     Rank rank{};
     Footprint footprint{};
     Model model{};
-    std::string_view picture;  // the file's name under "buildings/", without ".png"
-    std::string_view ruin;
+    std::string_view picture{};  // the file's name under "buildings/", without ".png"
+    std::string_view ruin{};
 };
 
 Drawing buildingDrawing(std::string_view name, Size frame);

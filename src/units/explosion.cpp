@@ -35,12 +35,11 @@ void detonate(Battlefield& battle, const OttomanSwordsman& unit, const Blast& bl
 
 void explode(OttomanSwordsman& unit, const Blast& blast) {
     Battlefield* battle = Battlefield::theBattleScene;
-    unit.sprite->run(sequence(wait(kFuseSeconds), call([battle, &unit, blast] {
-                                  // The battle may have been left or restarted while the fuse
-                                  // burnt.
-                                  if (battle == Battlefield::theBattleScene)
-                                      detonate(*battle, unit, blast);
-                              })));
+    const auto goOff = [battle, &unit, blast] {
+        // The battle may have been left or restarted while the fuse burnt.
+        if (battle == Battlefield::theBattleScene) detonate(*battle, unit, blast);
+    };
+    unit.sprite->run(sequence(wait(kFuseSeconds), call(goOff)));
     showFlash(*unit.sprite, unit.sprite->size().centre(), 1, 1);
     if (battle->isAtScreen(unit.position())) battle->sayKaboom();
 }

@@ -23,7 +23,7 @@ constexpr std::string_view kTowerRuin = "ottomanOutpost1_dead";
 
 // The tomb stands in a smaller frame than the ruin that it shares with the towers.
 UnitClass kumbetClass() {
-    UnitClass row = hallClass({"Kumbet", Player, stone(1600, 6), {80, 160, 20}, kTower, "", ""});
+    UnitClass row = hallClass({"Kumbet", Player, stone(1600, 6), {80, 160, 20}, kTower});
     row.art = stillArt({.picture = {"kumbet.png", {300, 337}},
                         .ruin = buildingDrawing(kTowerRuin, kTower.frame),
                         .shoots = true,

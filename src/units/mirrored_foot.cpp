@@ -9,6 +9,7 @@ constexpr Size kReisWalkFrame{209, 209};
 constexpr Size kReisFrame{251, 251};
 constexpr Size kAdamFrame{250, 250};
 constexpr Vec2 kReisFeet{0.5f, 0.25099602f};
+constexpr float kRunsAbove = 1.1f;  // times the walking speed
 constexpr CombatStats kCaptainCombat{.maxHealth = 150.001f, .damage = 15.001f, .siegeArmor = 0.75f};
 
 // One view of the Reis, which serves a direction and its mirror image.
@@ -131,7 +132,7 @@ TestAdam::TestAdam(Vec2 position) : OttomanSwordsman(position, kClass) {
 }
 
 const Frames& TestAdam::getMoveFrames() {
-    const bool runs = tempSpeedFactor > 1.1f;
+    const bool runs = tempSpeedFactor > kRunsAbove;
     flipped = true;
     moveFrameDelay = runs ? 0.1f : 0.05f;
     moveAnchor = idleAnchor = adamFeet(direction, 0.3f);

@@ -31,9 +31,13 @@ void OttomanSwordsman::setTargetUnit(OttomanSwordsman* unit) {
     if (unit && !unit->dead) targetUnit = unit;
 }
 
-void OttomanSwordsman::forgetTargetUnit() {
+void OttomanSwordsman::dropTarget() {
     targetUnit = nullptr;
     attackOrdered = false;
+}
+
+void OttomanSwordsman::forgetTargetUnit() {
+    dropTarget();
     setTargetLocation(position());
 }
 
@@ -111,8 +115,8 @@ void OttomanSwordsman::updateDirectionAccordingToTargetLocation() {
 }
 
 void OttomanSwordsman::updateDirectionAccordingToTarget() {
-    if (targetUnit)
-        direction = directionOfAttack(class_.facing, targetUnit->position() - position());
+    if (!targetUnit) return;
+    direction = directionOfAttack(class_.facing, targetUnit->position() - position());
 }
 
 void OttomanSwordsman::startAttacking() {
@@ -147,8 +151,7 @@ void OttomanSwordsman::strike(float blow) {
         performHit(blow);
         return;
     }
-    targetUnit = nullptr;
-    attackOrdered = false;
+    dropTarget();
     goIdle();
 }
 

@@ -180,6 +180,7 @@ protected:
 
 private:
     void buildHealthBar();
+    void dropTarget();
     void walkTo(Vec2 step);
     void startWalkAnimation();
     void stopWalkAndAnimation();

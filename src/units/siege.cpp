@@ -11,8 +11,13 @@
 namespace sancak {
 namespace {
 
+constexpr float kSlingHeight = 1.05f;  // of the catapult's own
+
 constexpr Size kCannonFrame{250, 222};
 constexpr int kFramesOfACannonShot = 10;
+constexpr float kCannonShadowScale = 1.8f;
+constexpr int kCannonShadowOpacity = 188;
+constexpr float kMuzzleFlashScale = 0.4f;
 
 struct CannonView {
     std::string_view name;
@@ -132,14 +137,14 @@ const UnitClass Cannon::kClass{
 
 void Catapult::performHit(float blow) {
     if (Battlefield* battle = battleWithTarget()) {
-        battle->registerStone(pointAtHeight(1.05f), targetUnit->pointAtHeight(kLowAim), targetUnit,
-                              blow);
+        battle->registerStone(pointAtHeight(kSlingHeight), targetUnit->pointAtHeight(kLowAim),
+                              targetUnit, blow);
     }
 }
 
 Cannon::Cannon(Vec2 position) : Outpost(position, kClass) {
-    shadow = addShadow(*sprite, 1.8f);
-    shadow->setOpacity(188);
+    shadow = addShadow(*sprite, kCannonShadowScale);
+    shadow->setOpacity(kCannonShadowOpacity);
     shadow->setPosition(kCannonFrame.at(moveAnchor.x, moveAnchor.y));
     standAnew();
 }
@@ -163,7 +168,9 @@ void Cannon::performHit(float blow) {
     Battlefield* battle = battleWithTarget();
     if (!battle) return;
     const Vec2 muzzle = muzzleOf(direction);
-    if (!TheGame::isDetailsOff) showFlash(*sprite, muzzle, 0.4f * sprite->scale(), TheGame::pace);
+    if (!TheGame::isDetailsOff) {
+        showFlash(*sprite, muzzle, kMuzzleFlashScale * sprite->scale(), TheGame::pace);
+    }
     battle->registerCannonBall(position() + muzzle - kCannonFrame.centre(),
                                targetUnit->pointAtHeight(kLowAim), targetUnit, blow);
 }

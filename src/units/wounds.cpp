@@ -111,8 +111,7 @@ void OttomanSwordsman::die() {
     }
 
     deselect();
-    targetUnit = nullptr;
-    attackOrdered = false;
+    dropTarget();
     guardMark->setVisible(false);
     if (rankBadge) rankBadge->setVisible(false);
 

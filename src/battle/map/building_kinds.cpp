@@ -175,8 +175,9 @@ void buildGarrison(BattleScene& battle, const BuildingKind& kind, const MapObjec
     const Garrison& garrison = kind.lastAge.garrison;
     const auto places =
         TheGame::isEuropean ? garrison.europeanPlaces.value_or(garrison.places) : garrison.places;
-    for (Vec2 offset : places)
+    for (Vec2 offset : places) {
         build(battle, garrison.design, *object.position + offset, kind.team, garrison.makeover);
+    }
 }
 
 OttomanSwordsman* buildStronghold(BattleScene& battle, const BuildingKind& kind,

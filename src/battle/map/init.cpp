@@ -28,7 +28,7 @@ constexpr std::array<std::array<int, kAbilityCount>, 4> kNetworkLevels{{
     {3, 3, 3, 3, 2, 2},
     {3, 3, 4, 4, 3, 3},
 }};
-constexpr std::array<int, kAbilityCount> kNetworkCooldowns{10, 40, 20, 27, 35, 50};
+constexpr std::array<int, kAbilityCount> kNetworkCooldowns{10, 40, 27, 20, 35, 50};
 
 // Both players fight on equal terms, whatever each has bought.
 void applyNetworkPresets(BattleScene& battle) {
@@ -42,11 +42,10 @@ void applyNetworkPresets(BattleScene& battle) {
 
     const auto age =
         std::min(static_cast<std::size_t>(TheGame::currentAge), kNetworkLevels.size() - 1);
-    std::tie(TheGame::chargeCurrentLevelInt, TheGame::healCurrentLevelInt,
-             TheGame::defenceBoostCurrentLevelInt, TheGame::attackBoostCurrentLevelInt,
-             TheGame::resurrectCurrentLevelInt, TheGame::convertCurrentLevelInt) =
-        std::tuple_cat(kNetworkLevels[age]);
-    battle.abilityCooldowns = kNetworkCooldowns;
+    for (const Ability ability : kAllAbilities) {
+        lendAbilityLevel(ability, kNetworkLevels[age][indexOf(ability)]);
+        battle.abilityCooldowns[cooldownIndexOf(ability)] = kNetworkCooldowns[indexOf(ability)];
+    }
 }
 
 std::unique_ptr<TileMap> loadChosenMap() {
@@ -86,8 +85,9 @@ void placeObjects(BattleScene& battle) {
         if (object.name == "playerBase") readPlayerBase(battle, object);
         for (auto place : {placeLevelledSoldier, placeEnemySoldier, placeFriendlySoldier, placeProp,
                            placeBuilding}) {
-            if (OttomanSwordsman* keyHolder = place(battle, object))
+            if (OttomanSwordsman* keyHolder = place(battle, object)) {
                 applyKeys(battle, object, *keyHolder);
+            }
         }
     }
 }
@@ -107,8 +107,9 @@ void preloadProducts(BattleScene& battle) {
 void preloadArmies(BattleScene& battle) {
     std::set<std::tuple<const UnitClass*, bool, bool>> seen;
     for (const OttomanSwordsman* unit : battle.units) {
-        if (seen.emplace(&unit->unitClass(), unit->attacker, unit->attackable).second)
+        if (seen.emplace(&unit->unitClass(), unit->attacker, unit->attackable).second) {
             unit->preloadArt();
+        }
     }
     if (!TheGame::isMultiplayer) preloadProducts(battle);
     for (const char* projectile : {"arrow.png", "stone.png", "cannonball.png"}) {

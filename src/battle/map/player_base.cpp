@@ -15,7 +15,11 @@ constexpr int kMostCrazyCopies = 50;
 constexpr int kAgeOfLargeArmies = 2;
 constexpr int kLargeArmyCopies = 2;
 
+constexpr Makeover kChampion{
+    .health = 50, .damage = 10, .scale = 1.2f, .radius = 1.2f, .height = 1.2f};
 constexpr Vec2 kTestBarrelOffset{50, 50};
+constexpr Makeover kHiddenBarrel{.health = 120, .tint = kBlack};
+constexpr int kHiddenBarrelOpacity = 30;
 
 constexpr FlagKey<BattleScene> kRules[]{
     {"playerSoldiersLevelUp", &BattleScene::playerSoldiersLevelUp, Mode::SinglePlay},
@@ -48,8 +52,7 @@ constexpr NumberKey kNumbers[]{
 
 void addCheatSoldier(BattleScene& battle) {
     auto champion = makeUnit<Serdengecti>(battle.basePoint);
-    Makeover{.health = 50, .damage = 10, .scale = 1.2f, .radius = 1.2f, .height = 1.2f}.applyTo(
-        *champion);
+    kChampion.applyTo(*champion);
     champion->autoRange *= 0.4f;
     champion->speed *= 13;
     champion->attackFrameDelay *= 0.5f;
@@ -67,8 +70,8 @@ void addTestUnits(BattleScene& battle) {
     auto barrel = makeUnit<Barrel>(battle.basePoint + kTestBarrelOffset);
     barrel->winIfDies = true;
     if (!TheGame::isCheatingActive) {
-        Makeover{.health = 120, .tint = kBlack}.applyTo(*barrel);
-        barrel->sprite->setOpacity(30);
+        kHiddenBarrel.applyTo(*barrel);
+        barrel->sprite->setOpacity(kHiddenBarrelOpacity);
     }
     battle.addUnit(std::move(barrel));
 }
@@ -88,8 +91,9 @@ void readNumbers(BattleScene& battle, const MapObject& base) {
 }
 
 void readIntegers(BattleScene& battle, const MapObject& base) {
-    if (base.has("buildingBrightness"))
+    if (base.has("buildingBrightness")) {
         battle.buildingBrightness = base.integer("buildingBrightness");
+    }
     if (base.has("crazyHD")) battle.crazyHD = base.integer("crazyHD");
     if (base.has("crazyX")) {
         battle.crazyX = std::min(base.integer("crazyX"), kMostCrazyCopies);

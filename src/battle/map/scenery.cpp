@@ -21,7 +21,7 @@ constexpr float kShadeScale = 7;  // of a shade spaced as widely as the clouds
 constexpr int kShadeOpacity = 177;
 constexpr Colour kShadeGreen{0, 40, 0};
 
-Sprite* layOnGround(BattleScene& battle, std::string_view picture, Vec2 position, float scale) {
+Sprite* addToGround(BattleScene& battle, std::string_view picture, Vec2 position, float scale) {
     Sprite* sprite = battle.mapNode->add(std::make_unique<Sprite>(picture), kGroundZ);
     sprite->setPosition(position);
     sprite->setScale(scale);
@@ -56,7 +56,7 @@ void addCloudShadows(BattleScene& battle) {
     const auto driftTo = [](Vec2 point) { return moveTo(kDriftSeconds, point, easeInOut(1.5f)); };
     for (Vec2 home; home.x < map.width; home.x += kCloudSpacing.x) {
         for (home.y = 0; home.y < map.height; home.y += kCloudSpacing.y) {
-            Sprite* shadow = layOnGround(battle, "cloudShadow.png", home, kCloudScale);
+            Sprite* shadow = addToGround(battle, "cloudShadow.png", home, kCloudScale);
             shadow->run(forever(sequence(driftTo(home + kCloudSpacing / 3), driftTo(home))));
             battle.cloudShadows.push_back(shadow);
         }
@@ -74,7 +74,7 @@ void addGrassShades(BattleScene& battle) {
             const Colour colour = lastAge ? randomShade() : kShadeGreen;
             const float scale = kShadeScale / density * (0.5f + randomFraction());
             const Vec2 stagger{oddRow ? spacing.x / 2 : 0, 0};
-            Sprite* shade = layOnGround(battle, "grassShade.png", place + stagger, scale);
+            Sprite* shade = addToGround(battle, "grassShade.png", place + stagger, scale);
             shade->setColour(colour);
             shade->setOpacity(kShadeOpacity);
             oddRow = !oddRow;

@@ -25,23 +25,36 @@ constexpr LevelledKind kLevelledKinds[]{
     {"siegy", Product::Siegy},
 };
 
+struct NetworkSoldier {
+    Product line;
+    int firstAge;
+    int lastAge;
+    UnitMaker make;
+    float strength = 1;
+};
+
 // In a network battle the age decides what each line fields, so that both armies are alike.
+constexpr NetworkSoldier kNetworkSoldiers[]{
+    {Product::Swordy, 0, 1, makeUnit<Tatar>},
+    {Product::Swordy, 2, kLastAge, makeUnit<Serdengecti>},
+    {Product::Archy, 0, 1, makeUnit<TatarArcher>},
+    {Product::Archy, 2, kLastAge, makeUnit<SerdengectiArcher>},
+    {Product::Horsy, 0, 1, makeUnit<Horse>},
+    {Product::Horsy, 2, kLastAge, makeUnit<Sipahi>, 3},
+    {Product::Siegy, 2, 2, makeUnit<Catapult>},
+    {Product::Siegy, 3, 3, makeUnit<Cannon>},
+};
+
 NewUnit newNetworkSoldier(Product line, Vec2 position) {
     const int age = TheGame::currentAge;
-    const bool early = age == 0 || age == 1;
-    if (line == Product::Swordy)
-        return early ? makeUnit<Tatar>(position) : makeUnit<Serdengecti>(position);
-    if (line == Product::Archy)
-        return early ? makeUnit<TatarArcher>(position) : makeUnit<SerdengectiArcher>(position);
-    if (line == Product::Horsy) {
-        NewUnit rider = early ? makeUnit<Horse>(position) : makeUnit<Sipahi>(position);
-        if (!early) rider->strengthen(3);
-        return rider;
+    for (const NetworkSoldier& row : kNetworkSoldiers) {
+        if (row.line != line || age < row.firstAge || age > row.lastAge) continue;
+        NewUnit soldier = row.make(position);
+        soldier->team = Team::Player;
+        soldier->strengthen(row.strength);
+        return soldier;
     }
-    if (age != 2 && age != 3) return nullptr;
-    NewUnit engine = age == 2 ? makeUnit<Catapult>(position) : makeUnit<Cannon>(position);
-    engine->team = Team::Player;
-    return engine;
+    return nullptr;
 }
 
 struct EnemyKind {

@@ -13,6 +13,11 @@ namespace {
 using Unit = OttomanSwordsman;
 
 constexpr Colour kAllyTint{255, 255, 131};
+constexpr int kSpiritOpacity = 50;
+constexpr int kSpiritPartsOpacity = 2;
+constexpr Vec2 kGlowPlace{60, -50};  // on the health bar
+constexpr float kGlowScale = 0.6f;
+constexpr float kWalkersBadgeScale = 0.7f;
 constexpr float kLargestRadius = kMaxTilesX * kTileWidth;
 
 struct SideName {
@@ -129,24 +134,28 @@ void applySide(const BattleScene& battle, const MapObject& object, Unit& unit) {
     }
 }
 
+void turnToSpirit(Unit& unit) {
+    unit.sprite->setOpacity(kSpiritOpacity);
+    for (const auto& child : unit.sprite->children()) {
+        child->setOpacity(kSpiritPartsOpacity);
+        child->setVisible(false);
+    }
+}
+
+void addGlow(Unit& unit) {
+    ParticleStyle style = galaxyParticles();
+    style.position = ParticlePosition::Grouped;
+    Emitter* glow = unit.healthBarBg->add(std::make_unique<Emitter>(style), -1);
+    glow->setPosition(kGlowPlace);
+    glow->setScale(kGlowScale);
+}
+
 void applyLooks(const MapObject& object, Unit& unit) {
     for (const auto& [key, colour] : kTints) {
         if (object.has(key)) unit.sprite->setColour(colour);
     }
-    if (object.has("spirit")) {
-        unit.sprite->setOpacity(50);
-        for (const auto& child : unit.sprite->children()) {
-            child->setOpacity(2);
-            child->setVisible(false);
-        }
-    }
-    if (object.has("glowing")) {
-        ParticleStyle style = galaxyParticles();
-        style.position = ParticlePosition::Grouped;
-        Emitter* glow = unit.healthBarBg->add(std::make_unique<Emitter>(style), -1);
-        glow->setPosition({60, -50});
-        glow->setScale(0.6f);
-    }
+    if (object.has("spirit")) turnToSpirit(unit);
+    if (object.has("glowing")) addGlow(unit);
 }
 
 void applyFactors(const MapObject& object, Unit& unit) {
@@ -204,7 +213,7 @@ void pinBadge(Unit& producer) {
     const float height = badge->size().height;
     badge->setPosition(
         {producer.healthBarBg->size().width / 2, producer.mobile ? height / 2 : -height});
-    if (producer.mobile) badge->setScale(0.7f);
+    if (producer.mobile) badge->setScale(kWalkersBadgeScale);
     producer.rankBadge = badge;
 }
 
