@@ -60,7 +60,7 @@ void tellPeer(OrderType type, const Unit& unit, Vec2 place) {
 
 void march(Unit& unit, Vec2 place) {
     unit.setTargetLocation(place);
-    tellPeer(OrderType::Move, unit, place);
+    tellPeer(OrderType::UnitMoveOrderMessage, unit, place);
 }
 
 void setOn(BattleScene& battle, Unit& unit, Unit& target, bool asOrdered) {
@@ -144,7 +144,7 @@ void BattleScene::moveAllSelectedMobilesToMapLocation(Vec2 point, bool ordered) 
     for (Unit* unit : units) {
         if (!takesOrders(*unit) || !unit->mobile) continue;
         walkOff(*unit, *slot);
-        tellPeer(OrderType::Move, *unit, *slot);
+        tellPeer(OrderType::UnitMoveOrderMessage, *unit, *slot);
         ++slot;
         chorus.join(*unit);
         if (ordered) standDown(*unit);
@@ -160,7 +160,7 @@ void BattleScene::stopAllSelectedMobiles(bool guard) {
         unit->behaviour = Behaviour::Guard;
         unit->guardPost = unit->position();
         unit->guardMark->setVisible(true);
-        tellPeer(OrderType::Guard, *unit, unit->guardPost);
+        tellPeer(OrderType::UnitGuardOrderMessage, *unit, unit->guardPost);
     }
 }
 
@@ -177,7 +177,8 @@ void BattleScene::setAllProducersRallyPoint(Vec2 point) {
 }
 
 void BattleScene::sendUnitAttackOrder(const Unit* attacker, const Unit* target, bool ordered) {
-    TCPServer::sendData({OrderType::Attack, {attacker->id, target->id, ordered ? 1 : 0}});
+    TCPServer::sendData(
+        {OrderType::UnitAttackOrderMessage, {attacker->id, target->id, ordered ? 1 : 0}});
 }
 
 }  // namespace sancak

@@ -40,18 +40,18 @@ bool take(bool& order) {
 void deliver(BattleScene& battle, const Order& order) {
     const auto [id, second, third] = order.fields;
     switch (order.type) {
-    case OrderType::Move: return battle.unitMoveOrderCame(id, second, third);
-    case OrderType::Attack: return battle.unitAttackOrderCame(id, second, third);
-    case OrderType::Die: return battle.unitDieOrderCame(id);
-    case OrderType::Guard: return battle.unitGuardOrderCame(id, second, third);
-    case OrderType::Charge: return battle.unitChargeOrderCame(id);
-    case OrderType::Heal: return battle.unitHealOrderCame(id);
-    case OrderType::DefenceBoost: return battle.unitDefenceBoostOrderCame(id);
-    case OrderType::AttackBoost: return battle.unitAttackBoostOrderCame(id);
-    case OrderType::Resurrect: return battle.unitResurrectOrderCame(id);
-    case OrderType::Convert: return battle.unitConvertOrderCame(id);
-    case OrderType::SkipScene: battle.skipRequestedByPeer = true; return;
-    case OrderType::EnterBattle: return;
+    case OrderType::UnitMoveOrderMessage: return battle.unitMoveOrderCame(id, second, third);
+    case OrderType::UnitAttackOrderMessage: return battle.unitAttackOrderCame(id, second, third);
+    case OrderType::UnitDieOrderMessage: return battle.unitDieOrderCame(id);
+    case OrderType::UnitGuardOrderMessage: return battle.unitGuardOrderCame(id, second, third);
+    case OrderType::UnitChargeOrderMessage: return battle.unitChargeOrderCame(id);
+    case OrderType::UnitHealOrderMessage: return battle.unitHealOrderCame(id);
+    case OrderType::UnitDefenceBoostOrderMessage: return battle.unitDefenceBoostOrderCame(id);
+    case OrderType::UnitAttackBoostOrderMessage: return battle.unitAttackBoostOrderCame(id);
+    case OrderType::UnitResurrectOrderMessage: return battle.unitResurrectOrderCame(id);
+    case OrderType::UnitConvertOrderMessage: return battle.unitConvertOrderCame(id);
+    case OrderType::SkipSceneOrderMessage: battle.skipRequestedByPeer = true; return;
+    case OrderType::EnterBattleOrderMessage: return;
     }
 }
 

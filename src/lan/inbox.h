@@ -25,12 +25,8 @@ public:
     // False when the mailbox is full and the letter was lost.
     bool post(Letter letter) {
         const std::lock_guard lock(mutex_);
-        if (letters_.size() >= capacity_) {
-            return false;
-        }
-        if (isOpen_) {
-            letters_.push_back(std::move(letter));
-        }
+        if (letters_.size() >= capacity_) return false;
+        if (isOpen_) letters_.push_back(std::move(letter));
         return true;
     }
 
@@ -54,7 +50,7 @@ private:
 };
 
 struct Inbox {
-    // The menu's two. The numbers of an `EnterBattle` order are the peer's word, not yet checked.
+    // The menu's two. The numbers of a battle start are the peer's word, not yet checked.
     static inline Mailbox<LobbyMessage> lobby{256};
     static inline Mailbox<Order> battleStarts{16};
 
@@ -63,7 +59,8 @@ struct Inbox {
 
     // Files an order under the scene it is meant for. False when it was lost to a full mailbox.
     static bool post(const Order& order) {
-        return (order.type == OrderType::EnterBattle ? battleStarts : battleOrders).post(order);
+        return (order.type == OrderType::EnterBattleOrderMessage ? battleStarts : battleOrders)
+            .post(order);
     }
 };
 

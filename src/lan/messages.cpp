@@ -18,18 +18,18 @@ constexpr std::size_t kLongestOrder = 256;
 // Nothing for a number that is no order's type.
 std::optional<std::size_t> fieldCount(OrderType type) {
     switch (type) {
-    case OrderType::SkipScene: return 0;
-    case OrderType::Die:
-    case OrderType::Charge:
-    case OrderType::Heal:
-    case OrderType::DefenceBoost:
-    case OrderType::AttackBoost:
-    case OrderType::Resurrect:
-    case OrderType::Convert: return 1;
-    case OrderType::EnterBattle: return 2;
-    case OrderType::Move:
-    case OrderType::Attack:
-    case OrderType::Guard: return 3;
+    case OrderType::SkipSceneOrderMessage: return 0;
+    case OrderType::UnitDieOrderMessage:
+    case OrderType::UnitChargeOrderMessage:
+    case OrderType::UnitHealOrderMessage:
+    case OrderType::UnitDefenceBoostOrderMessage:
+    case OrderType::UnitAttackBoostOrderMessage:
+    case OrderType::UnitResurrectOrderMessage:
+    case OrderType::UnitConvertOrderMessage: return 1;
+    case OrderType::EnterBattleOrderMessage: return 2;
+    case OrderType::UnitMoveOrderMessage:
+    case OrderType::UnitAttackOrderMessage:
+    case OrderType::UnitGuardOrderMessage: return 3;
     }
     return std::nullopt;
 }
@@ -37,32 +37,22 @@ std::optional<std::size_t> fieldCount(OrderType type) {
 // The number a text begins with, 0 if it begins with none, nothing if it is too large for an int.
 std::optional<int> leadingNumber(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     int number = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (result.ec == std::errc::result_out_of_range) {
-        return std::nullopt;
-    }
+    if (result.ec == std::errc::result_out_of_range) return std::nullopt;
     return number;
 }
 
 std::optional<Order> parseOrder(const std::string& text) {
     const std::vector<std::string> pieces = TheGame::split(text, kFieldStart);
-    if (pieces.empty()) {
-        return std::nullopt;
-    }
+    if (pieces.empty()) return std::nullopt;
     Order order{.type = static_cast<OrderType>(leadingNumber(pieces[0]).value_or(0))};
     const std::optional<std::size_t> count = fieldCount(order.type);
-    if (!count || pieces.size() <= *count) {
-        return std::nullopt;
-    }
+    if (!count || pieces.size() <= *count) return std::nullopt;
     for (std::size_t i = 0; i < *count; ++i) {
         const std::optional<int> value = leadingNumber(pieces[i + 1]);
-        if (!value) {
-            return std::nullopt;
-        }
+        if (!value) return std::nullopt;
         order.fields[i] = *value;
     }
     return order;
@@ -129,9 +119,7 @@ std::vector<Order> OrderReader::read(std::string_view block) {
     std::vector<Order> orders;
     for (const char byte : block) {
         if (byte == kOrderStart || byte == kOrderEnd) {
-            if (const std::optional<Order> order = parseOrder(carried_)) {
-                orders.push_back(*order);
-            }
+            if (const std::optional<Order> order = parseOrder(carried_)) orders.push_back(*order);
             carried_.clear();
             isSkipping_ = byte == kOrderEnd;
         } else if (byte == '\0' || carried_.size() == kLongestOrder) {
@@ -145,11 +133,11 @@ std::vector<Order> OrderReader::read(std::string_view block) {
 }
 
 std::string announceMessage(std::string_view seignioryName) {
-    return datagramHead(LobbyMessage::Type::Announce).append(seignioryName);
+    return datagramHead(LobbyMessage::Type::AnnounceMessage).append(seignioryName);
 }
 
 std::string peerRequestMessage(std::string_view askedName, std::string_view askedIp) {
-    return datagramHead(LobbyMessage::Type::PeerRequest).append(askedName) + kFieldStart +
+    return datagramHead(LobbyMessage::Type::PeerRequestMessage).append(askedName) + kFieldStart +
            std::string(askedIp);
 }
 
@@ -157,14 +145,12 @@ std::optional<LobbyMessage> parseDatagram(std::string_view datagram, std::string
     datagram = datagram.substr(0, std::min(datagram.find('\0'), kLongestDatagram));
     const std::vector<std::string> pieces =
         TheGame::split(withBadBytesReplaced(datagram), kFieldStart);
-    if (pieces.size() < 2) {
-        return std::nullopt;
-    }
+    if (pieces.size() < 2) return std::nullopt;
     const auto type = static_cast<LobbyMessage::Type>(leadingNumber(pieces[0]).value_or(0));
-    if (type == LobbyMessage::Type::Announce) {
+    if (type == LobbyMessage::Type::AnnounceMessage) {
         return LobbyMessage{type, std::string(senderIp), pieces[1], ""};
     }
-    if (type == LobbyMessage::Type::PeerRequest && pieces.size() >= 3) {
+    if (type == LobbyMessage::Type::PeerRequestMessage && pieces.size() >= 3) {
         return LobbyMessage{type, std::string(senderIp), pieces[1], pieces[2]};
     }
     return std::nullopt;

@@ -13,21 +13,22 @@ namespace sancak {
 
 // The numbers are those on the wire.
 enum class OrderType {
-    EnterBattle = 3,    // age, battle
-    Move = 4,           // unit, x, y
-    SkipScene = 5,      // (the player left the battle)
-    Attack = 6,         // attacker, target, 1 if the player ordered it
-    Die = 7,            // unit
-    Guard = 8,          // unit, x, y
-    Charge = 9,         // unit
-    Heal = 10,          // unit
-    DefenceBoost = 11,  // unit
-    AttackBoost = 12,   // unit
-    Resurrect = 13,     // dead unit
-    Convert = 14,       // unit
+    EnterBattleOrderMessage = 3,        // age, battle
+    UnitMoveOrderMessage = 4,           // unit, x, y
+    SkipSceneOrderMessage = 5,          // (the player left the battle)
+    UnitAttackOrderMessage = 6,         // attacker, target, 1 if the player ordered it
+    UnitDieOrderMessage = 7,            // unit
+    UnitGuardOrderMessage = 8,          // unit, x, y
+    UnitChargeOrderMessage = 9,         // unit
+    UnitHealOrderMessage = 10,          // unit
+    UnitDefenceBoostOrderMessage = 11,  // unit
+    UnitAttackBoostOrderMessage = 12,   // unit
+    UnitResurrectOrderMessage = 13,     // dead unit
+    UnitConvertOrderMessage = 14,       // unit
 };
 
-// Written as `Order{OrderType::Die, {id}}`; the fields that a type does not use stay 0.
+// Written as `Order{OrderType::UnitDieOrderMessage, {id}}`; the fields that a type does not use
+// stay 0.
 struct Order {
     OrderType type{};
     std::array<int, 3> fields{};
@@ -48,7 +49,7 @@ private:
 };
 
 struct LobbyMessage {
-    enum class Type { Announce = 1, PeerRequest = 2 };
+    enum class Type { AnnounceMessage = 1, PeerRequestMessage = 2 };
 
     Type type{};
     std::string senderIp;

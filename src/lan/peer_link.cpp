@@ -21,9 +21,7 @@ void turnTo(const std::string& address) {
     TCPServer::admitOnly(address);
     // Both threads of the old link have stopped, so no late word of theirs can end the next one.
     isBroken = false;
-    if (TheGame::mypeerRequester == TheGame::mypeerTarget) {
-        TheGame::mypeerRequester.clear();
-    }
+    if (TheGame::mypeerRequester == TheGame::mypeerTarget) TheGame::mypeerRequester.clear();
     TheGame::mypeerTarget = address;
 }
 
@@ -31,9 +29,7 @@ void turnTo(const std::string& address) {
 // two players would take turns at calling somebody who no longer expects them.
 void forgetRequestsOfTheTurnedAway() {
     for (const std::string& address : turnedAway.take()) {
-        if (address == TheGame::mypeerRequester) {
-            TheGame::mypeerRequester.clear();
-        }
+        if (address == TheGame::mypeerRequester) TheGame::mypeerRequester.clear();
     }
 }
 
@@ -45,16 +41,12 @@ bool PeerLink::isPaired() {
 }
 
 void PeerLink::choosePeer(const std::string& address) {
-    if (address != TheGame::mypeerTarget) {
-        turnTo(address);
-    }
+    if (address != TheGame::mypeerTarget) turnTo(address);
 }
 
 bool PeerLink::hasJustEnded() {
     forgetRequestsOfTheTurnedAway();
-    if (!isBroken) {
-        return false;
-    }
+    if (!isBroken) return false;
     turnTo("");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "lan/socket.h"
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/tcp.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace sancak {
@@ -19,20 +21,14 @@ constexpr int kProbes = 3;
 
 }  // namespace
 
-Address Address::of(in_addr_t host, std::uint16_t port) {
-    Address address;
-    address.raw.sin_family = AF_INET;
-    address.raw.sin_port = htons(port);
-    address.raw.sin_addr.s_addr = htonl(host);
-    return address;
-}
-
-std::optional<Address> Address::parse(const std::string& dotted, std::uint16_t port) {
-    Address address = of(INADDR_ANY, port);
-    if (inet_pton(AF_INET, dotted.c_str(), &address.raw.sin_addr) != 1) {
-        return std::nullopt;
-    }
-    return address;
+const char* Address::lookUp(const char* host, std::uint16_t port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICHOST, .ai_family = AF_INET};
+    addrinfo* found = nullptr;
+    const int result = getaddrinfo(host, std::to_string(port).c_str(), &hints, &found);
+    if (result != 0) return gai_strerror(result);
+    std::memcpy(&raw, found->ai_addr, sizeof raw);
+    freeaddrinfo(found);
+    return nullptr;
 }
 
 std::string Address::dotted() const {
@@ -47,9 +43,7 @@ Socket& Socket::operator=(Socket&& other) noexcept {
 }
 
 Socket::~Socket() {
-    if (*this) {
-        close(descriptor_);
-    }
+    if (*this) close(descriptor_);
 }
 
 Socket Socket::open(int type) {
@@ -60,8 +54,7 @@ bool Socket::setOption(int level, int option, int value) const {
     return setsockopt(descriptor_, level, option, &value, sizeof value) == 0;
 }
 
-bool Socket::bindToPort(std::uint16_t port) const {
-    Address address = Address::of(INADDR_ANY, port);
+bool Socket::bindTo(const Address& address) const {
     return bind(descriptor_, address.generic(), sizeof address.raw) == 0;
 }
 

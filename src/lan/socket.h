@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -22,11 +21,13 @@ inline constexpr std::uint16_t kOrderPort = 3490;
 struct Address {
     sockaddr_in raw{};
 
-    static Address of(in_addr_t host, std::uint16_t port);  // INADDR_ANY, INADDR_BROADCAST...
-    static std::optional<Address> parse(const std::string& dotted, std::uint16_t port);
+    // Takes dotted text only, so that no name server is asked and nothing waits; with null, every
+    // address of this device. Returns null, or what went wrong.
+    [[nodiscard]] const char* lookUp(const char* host, std::uint16_t port);
     std::string dotted() const;
 
     sockaddr* generic() { return reinterpret_cast<sockaddr*>(&raw); }
+    const sockaddr* generic() const { return reinterpret_cast<const sockaddr*>(&raw); }
 };
 
 // No call on a Socket ever blocks.
@@ -43,7 +44,7 @@ public:
     int descriptor() const { return descriptor_; }
 
     bool setOption(int level, int option, int value = 1) const;
-    bool bindToPort(std::uint16_t port) const;
+    bool bindTo(const Address& address) const;
 
     // Makes a connection fail some ten seconds after its other end has vanished without a word.
     void keepAlive() const;
@@ -63,6 +64,7 @@ public:
     // Stops the body that is still running first.
     void start(std::function<void()> body);
     void stop();
+    bool isStopping() const { return isStopping_; }
 
     // Makes `waitFor` return although no socket is ready.
     void wake() const;

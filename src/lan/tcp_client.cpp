@@ -23,21 +23,31 @@ SocketThread& clientThread() {
     return thread;
 }
 
-Socket startConnecting(const std::string& peerAddress) {
-    std::optional<Address> address = Address::parse(peerAddress, kOrderPort);
-    Socket connection = Socket::open(SOCK_STREAM);
+// Also false when the thread is told to stop meanwhile.
+bool reach(const Socket& connection, const Address& peer) {
     connection.setOption(IPPROTO_TCP, TCP_SYNCNT, kConnectRetries);
     connection.keepAlive();
-    if (!address) {
-        logLine("TCP Client getaddrinfo error: %s", peerAddress.c_str());
-    } else if (!connection) {
-        logLine("TCP client error: socket");
-    } else if (connect(connection.descriptor(), address->generic(), sizeof address->raw) != 0 &&
-               errno != EINPROGRESS) {
-        logLine("TCP client error : connect");
-    } else {
-        return connection;
+    if (connect(connection.descriptor(), peer.generic(), sizeof peer.raw) != 0 &&
+        errno != EINPROGRESS) {
+        return false;
     }
+    std::array watched{pollfd{connection.descriptor(), POLLOUT, 0}};
+    while (watched[0].revents == 0) {
+        if (!clientThread().waitFor(watched)) return false;
+    }
+    return (watched[0].revents & POLLERR) == 0;
+}
+
+Socket connectTo(const std::string& peerAddress) {
+    Address peer;
+    if (const char* error = peer.lookUp(peerAddress.c_str(), kOrderPort)) {
+        logLine("TCP Client getaddrinfo error: %s", error);
+        return Socket();
+    }
+    Socket connection = Socket::open(SOCK_STREAM);
+    if (connection && reach(connection, peer)) return connection;
+    logLine(connection ? "TCP client error : connect" : "TCP client error: socket");
+    logLine("TCP client: failed to connect");
     return Socket();
 }
 
@@ -45,9 +55,7 @@ Socket startConnecting(const std::string& peerAddress) {
 bool receiveBlock(const Socket& connection, OrderReader& reader) {
     std::array<char, kBlockSize> block{};
     const ssize_t size = recv(connection.descriptor(), block.data(), block.size(), 0);
-    if (size < 0 && shouldRetry()) {
-        return true;
-    }
+    if (size < 0 && shouldRetry()) return true;
     if (size <= 0) {
         logLine(size == 0 ? "TCP Client recv 0 CLOSING SOCKET !!!!!"
                           : "TCP Client error recv CLOSING SOCKET");
@@ -63,35 +71,26 @@ bool receiveBlock(const Socket& connection, OrderReader& reader) {
     return true;
 }
 
-void receiveFrom(const std::string& peerAddress) {
-    const Socket connection = startConnecting(peerAddress);
-    std::array watched{pollfd{connection.descriptor(), POLLOUT, 0}};
-    while (connection && watched[0].revents == 0) {
-        if (!clientThread().waitFor(watched)) {
-            return;
-        }
-    }
-    if (!connection || (watched[0].revents & POLLERR) != 0) {
-        logLine("TCP client: failed to connect");
-        PeerLink::reportBroken();
-        return;
-    }
-
-    OrderReader reader;
-    watched[0].events = POLLIN;
-    while (clientThread().waitFor(watched)) {
-        if (!receiveBlock(connection, reader)) {
-            PeerLink::reportBroken();
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 void TCPClient::CreateThread() {
-    if (Wiretap::current() == nullptr) {
-        clientThread().start([peerAddress = TheGame::mypeerTarget] { receiveFrom(peerAddress); });
+    if (Wiretap::current() != nullptr) return;
+    clientThread().start([peerAddress = TheGame::mypeerTarget] { ThreadFunction(peerAddress); });
+}
+
+void TCPClient::ThreadFunction(const std::string& peerAddress) {
+    startServer(peerAddress);
+    if (!clientThread().isStopping()) PeerLink::reportBroken();
+}
+
+void TCPClient::startServer(const std::string& peerAddress) {
+    const Socket connection = connectTo(peerAddress);
+    if (!connection) return;
+
+    OrderReader reader;
+    std::array watched{pollfd{connection.descriptor(), POLLIN, 0}};
+    while (clientThread().waitFor(watched)) {
+        if (!receiveBlock(connection, reader)) return;
     }
 }
 

@@ -1,6 +1,8 @@
 // The receiving half of the order link: connects to the peer's server and files its orders in the
-// `Inbox`. Every function is for the main thread.
+// `Inbox`. Its public functions are for the main thread.
 #pragma once
+
+#include <string>
 
 namespace sancak {
 
@@ -14,6 +16,11 @@ public:
 
     // For `PeerLink`.
     static void hangUp();
+
+private:
+    static void ThreadFunction(const std::string& peerAddress);
+    // Connects and receives, until the link fails or the thread is told to stop.
+    static void startServer(const std::string& peerAddress);
 };
 
 }  // namespace sancak

@@ -36,8 +36,8 @@ void startAsMaster() {
     const bool tellsStory = prepareChosenBattle();
     auto next = tellsStory ? StoryScene::createPrologue() : Scenes::battle();
     if (TheGame::isMultiplayer) {
-        TCPServer::sendData(
-            {OrderType::EnterBattle, {TheGame::currentAge, TheGame::lastSelectedBattleNumber}});
+        TCPServer::sendData({OrderType::EnterBattleOrderMessage,
+                             {TheGame::currentAge, TheGame::lastSelectedBattleNumber}});
     }
     engine().replaceScene(std::move(next), kFadeSeconds);
 }

@@ -65,7 +65,7 @@ void MenuScene::leaveNetwork() {
 
 void MenuScene::readNetworkMail() {
     for (const LobbyMessage& message : Inbox::lobby.take()) {
-        if (message.type == LobbyMessage::Type::Announce) {
+        if (message.type == LobbyMessage::Type::AnnounceMessage) {
             incomingNetworkPlayer(message.senderIp, message.name);
         } else {
             incomingPeerRequestFrom_To_TargetIP(message.senderIp, message.name);

@@ -67,7 +67,7 @@ void OttomanSwordsman::succumb() {
         die();
     } else if (team == Team::Enemy || TheGame::isNesterActive || unitType == UnitType::Barrel) {
         die();
-        TCPServer::sendData({OrderType::Die, {id}});
+        TCPServer::sendData({OrderType::UnitDieOrderMessage, {id}});
     } else {
         health = 1;
         healthBarBg->setColour(kBlack);

@@ -110,20 +110,20 @@ TEST_F(Duel, ThePeerHearsEveryOrderAndOnlyOurOwnChoices) {
     battle.setAllSelectedAttackersTarget(&enemy, true);
     battle.stopAllSelectedMobiles(true);
     battle.castAbility(Ability::Charge, {500, 500});
-    EXPECT_THAT(
-        wire.orders,
-        ElementsAre(Order{OrderType::Attack, {2, 3, 0}}, Order{OrderType::Move, {2, 700, 800}},
-                    Order{OrderType::Attack, {2, 3, 1}}, Order{OrderType::Guard, {2, 500, 500}},
-                    Order{OrderType::Charge, {2}}));
+    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::UnitAttackOrderMessage, {2, 3, 0}},
+                                         Order{OrderType::UnitMoveOrderMessage, {2, 700, 800}},
+                                         Order{OrderType::UnitAttackOrderMessage, {2, 3, 1}},
+                                         Order{OrderType::UnitGuardOrderMessage, {2, 500, 500}},
+                                         Order{OrderType::UnitChargeOrderMessage, {2}}));
 }
 
 TEST_F(Duel, ThePeersOrdersAreCarriedOutOneAStepAndKeptOnTheMap) {
     const Unit& enemy = theirs<Hero>({1000, 500});
-    Inbox::post({OrderType::Charge, {enemy.id}});
-    Inbox::post({OrderType::Move, {enemy.id, 10, 10}});
-    Inbox::post({OrderType::Move, {enemy.id, 2'000'000'000, -7}});
-    Inbox::post({OrderType::Attack, {enemy.id, 999, 1}});
-    Inbox::post({OrderType::Die, {-1}});
+    Inbox::post({OrderType::UnitChargeOrderMessage, {enemy.id}});
+    Inbox::post({OrderType::UnitMoveOrderMessage, {enemy.id, 10, 10}});
+    Inbox::post({OrderType::UnitMoveOrderMessage, {enemy.id, 2'000'000'000, -7}});
+    Inbox::post({OrderType::UnitAttackOrderMessage, {enemy.id, 999, 1}});
+    Inbox::post({OrderType::UnitDieOrderMessage, {-1}});
     step();
     EXPECT_EQ(enemy.targetLocation, (Vec2{5998, 1}));
     EXPECT_EQ(enemy.tempSpeedFactor, 1);
@@ -138,16 +138,16 @@ TEST_F(Duel, ThePeerKillsRaisesConvertsAndLeaves) {
     risen.targetLocation = {4100, 500};
     risen.die();
     step();
-    Inbox::post({OrderType::Die, {victim.id}});
-    Inbox::post({OrderType::Convert, {turncoat.id}});
-    Inbox::post({OrderType::Resurrect, {risen.id}});
+    Inbox::post({OrderType::UnitDieOrderMessage, {victim.id}});
+    Inbox::post({OrderType::UnitConvertOrderMessage, {turncoat.id}});
+    Inbox::post({OrderType::UnitResurrectOrderMessage, {risen.id}});
     play(4);
     EXPECT_THAT(battle.deadUnits, ElementsAre(&victim));
     EXPECT_EQ(turncoat.team, Team::Enemy);
     EXPECT_EQ(risen.animState, AnimState::Idle);
     EXPECT_EQ(battle.enemyDeathCount, 0);
 
-    Inbox::post({OrderType::SkipScene});
+    Inbox::post({OrderType::SkipSceneOrderMessage});
     step();
     EXPECT_TRUE(battle.leavingScene);
 }

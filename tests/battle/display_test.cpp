@@ -81,7 +81,7 @@ TEST_F(Display, ANetworkBattleCannotBePausedOrHurriedAndThePeerHearsOfLeaving) {
 
     game.tap(seenAt(battle->exitButton));
     EXPECT_TRUE(battle->leavingScene);
-    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::SkipScene}));
+    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::SkipSceneOrderMessage}));
 }
 
 TEST_F(Display, TheBowActsOnThePlayersArchersAlone) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/the_game.h"
+#include "engine/log.h"
 #include "lan/inbox.h"
 #include "lan/peer_link.h"
 #include "lan/socket.h"
@@ -47,19 +48,24 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
+Address addressOf(const std::string& host, std::uint16_t port) {
+    Address address;
+    EXPECT_EQ(address.lookUp(host.c_str(), port), nullptr);
+    return address;
+}
+
 // The test's own sockets simply wait, though not for ever.
 Socket socketAt(const std::string& host, int type) {
     Socket result(socket(AF_INET, type, 0));
     const timeval patience{.tv_sec = 20};
     setsockopt(result.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    Address address = *Address::parse(host, 0);
-    EXPECT_EQ(bind(result.descriptor(), address.generic(), sizeof address.raw), 0);
+    EXPECT_TRUE(result.bindTo(addressOf(host, 0)));
     return result;
 }
 
 Socket callTheGame(const std::string& from, int type = SOCK_STREAM) {
     Socket result = socketAt(from, type);
-    Address game = *Address::parse(kGame, type == SOCK_STREAM ? kOrderPort : kLobbyPort);
+    const Address game = addressOf(kGame, type == SOCK_STREAM ? kOrderPort : kLobbyPort);
     EXPECT_EQ(connect(result.descriptor(), game.generic(), sizeof game.raw), 0);
     return result;
 }
@@ -119,29 +125,32 @@ protected:
 TEST_F(Link, ListensOnceThePortIsFree) {
     {
         const Socket otherProgram = Socket::open(SOCK_DGRAM);
-        ASSERT_TRUE(otherProgram.bindToPort(kLobbyPort));
+        ASSERT_TRUE(otherProgram.bindTo(addressOf(kGame, kLobbyPort)));
+        // The beacon of a listener that has given up has nowhere to go in this network.
+        const LogCapture log;
         UDPHelper::CreateThread();
+        EXPECT_TRUE(eventually([&] { return !log.lines().empty(); }));
         EXPECT_FALSE(UDPHelper::isStartedListening);
     }
     UDPHelper::CreateThread();
-    ASSERT_TRUE(UDPHelper::isStartedListening);
+    ASSERT_TRUE(eventually([] { return UDPHelper::isStartedListening.load(); }));
 
     Inbox::lobby.open();
     const std::string announcement = "1$" + std::string(148, 'a');
     send(callTheGame(kPeer, SOCK_DGRAM).descriptor(), announcement.data(), announcement.size(), 0);
-    const LobbyMessage heard{LobbyMessage::Type::Announce, kPeer, std::string(97, 'a'), ""};
+    const LobbyMessage heard{LobbyMessage::Type::AnnounceMessage, kPeer, std::string(97, 'a'), ""};
     EXPECT_EQ(collect(Inbox::lobby, 1), std::vector{heard});
 }
 
 TEST_F(Link, SendsWholeOrdersInTurnToTheChosenPeerAlone) {
     pairWith(kPeer);
-    TCPServer::sendData({OrderType::SkipScene});  // nobody is there yet
+    TCPServer::sendData({OrderType::SkipSceneOrderMessage});  // nobody is there yet
     EXPECT_TRUE(isHungUpOn(callTheGame(kStranger)));
     const Socket peer = connectAsPeer();
 
     std::string expected;
     for (int unit = 0; unit < 40000; ++unit) {
-        const Order order{OrderType::Move, {unit, 1500, 900}};
+        const Order order{OrderType::UnitMoveOrderMessage, {unit, 1500, 900}};
         TCPServer::sendData(order);
         expected += encode(order);
     }
@@ -154,7 +163,8 @@ TEST_F(Link, GivesUpAPeerThatStopsReading) {
     const Socket peer = connectAsPeer();
     EXPECT_TRUE(eventually([] {
         for (int i = 0; i < 1000; ++i) {
-            TCPServer::sendData({OrderType::Move, {1000000000, 1000000000, 1000000000}});
+            TCPServer::sendData(
+                {OrderType::UnitMoveOrderMessage, {1000000000, 1000000000, 1000000000}});
         }
         return PeerLink::hasJustEnded();
     }));
@@ -166,10 +176,11 @@ TEST_F(Link, ClearsThePairingWhenThePeerGoesAndLetsItPairAgain) {
         ASSERT_TRUE(PeerLink::isPaired());
         {
             const Socket peer = connectAsPeer();
-            TCPServer::sendData({OrderType::Die, {7}});
+            TCPServer::sendData({OrderType::UnitDieOrderMessage, {7}});
             EXPECT_EQ(receive(peer, 5), "#7$7;");
         }
-        TCPServer::sendData({OrderType::Die, {8}});  // a broken pipe must not end the process
+        TCPServer::sendData(
+            {OrderType::UnitDieOrderMessage, {8}});  // a broken pipe must not end the process
         EXPECT_TRUE(eventually(PeerLink::hasJustEnded));
         EXPECT_EQ(TheGame::mypeerTarget + TheGame::mypeerRequester, "");
         EXPECT_FALSE(PeerLink::hasJustEnded());
@@ -206,13 +217,14 @@ TEST_F(Link, DeliversToTheRightSceneWhenPairedWithItself) {
     Inbox::battleOrders.open();
     pairWith(kGame);
     TCPClient::CreateThread();
-    const Order start{OrderType::EnterBattle, {1, 4}};
+    const Order start{OrderType::EnterBattleOrderMessage, {1, 4}};
     ASSERT_TRUE(eventually([&] {
         TCPServer::sendData(start);
         return !Inbox::battleStarts.take().empty();
     }));
 
-    const std::vector<Order> orders{{OrderType::Charge, {3}}, {OrderType::SkipScene}};
+    const std::vector<Order> orders{{OrderType::UnitChargeOrderMessage, {3}},
+                                    {OrderType::SkipSceneOrderMessage}};
     std::ranges::for_each(orders, TCPServer::sendData);
     EXPECT_EQ(collect(Inbox::battleOrders, 2), orders);
 }

@@ -12,18 +12,18 @@ using Orders = std::vector<Order>;
 const std::string kEveryOrderText = "#3$1$5;#4$12$1500$-900;#5;#6$1$2$1;#7$3;#8$4$10$20;"
                                     "#9$5;#10$6;#11$7;#12$8;#13$9;#14$10;";
 const Orders kEveryOrder{
-    {EnterBattle, {1, 5}},
-    {Move, {12, 1500, -900}},
-    {SkipScene},
-    {Attack, {1, 2, 1}},
-    {Die, {3}},
-    {Guard, {4, 10, 20}},
-    {Charge, {5}},
-    {Heal, {6}},
-    {DefenceBoost, {7}},
-    {AttackBoost, {8}},
-    {Resurrect, {9}},
-    {Convert, {10}},
+    {EnterBattleOrderMessage, {1, 5}},
+    {UnitMoveOrderMessage, {12, 1500, -900}},
+    {SkipSceneOrderMessage},
+    {UnitAttackOrderMessage, {1, 2, 1}},
+    {UnitDieOrderMessage, {3}},
+    {UnitGuardOrderMessage, {4, 10, 20}},
+    {UnitChargeOrderMessage, {5}},
+    {UnitHealOrderMessage, {6}},
+    {UnitDefenceBoostOrderMessage, {7}},
+    {UnitAttackBoostOrderMessage, {8}},
+    {UnitResurrectOrderMessage, {9}},
+    {UnitConvertOrderMessage, {10}},
 };
 
 TEST(Messages, AreSpeltAsEveryPeerExpects) {
@@ -50,15 +50,15 @@ TEST(OrderReader, ReadsEachOrderOnceWhereverTheStreamIsCut) {
 
 TEST(OrderReader, ForgivesLooseSpellingAndDropsNonsense) {
     const std::pair<std::string, Orders> cases[]{
-        {"#4$3$10$20$99;", {{Move, {3, 10, 20}}}},
-        {"#5$1;", {{SkipScene}}},
-        {"#4$12abc$ +7$x;", {{Move, {12, 7, 0}}}},
-        {"#7$1##7$2;", {{Die, {1}}, {Die, {2}}}},
+        {"#4$3$10$20$99;", {{UnitMoveOrderMessage, {3, 10, 20}}}},
+        {"#5$1;", {{SkipSceneOrderMessage}}},
+        {"#4$12abc$ +7$x;", {{UnitMoveOrderMessage, {12, 7, 0}}}},
+        {"#7$1##7$2;", {{UnitDieOrderMessage, {1}}, {UnitDieOrderMessage, {2}}}},
         {"#4$3$10;", {}},
         {"#0$1;#1$1;#2$1$1;#15$1;#x$1;", {}},
-        {"#7$2147483648;#4294967303$1;#7$2147483647;", {{Die, {2147483647}}}},
-        {"#7$1\0002;\0#7$3;"s, {{Die, {3}}}},
-        {"#7$" + std::string(100000, '0') + "1;#7$2;", {{Die, {2}}}},
+        {"#7$2147483648;#4294967303$1;#7$2147483647;", {{UnitDieOrderMessage, {2147483647}}}},
+        {"#7$1\0002;\0#7$3;"s, {{UnitDieOrderMessage, {3}}}},
+        {"#7$" + std::string(100000, '0') + "1;#7$2;", {{UnitDieOrderMessage, {2}}}},
     };
     for (const auto& [text, orders] : cases) {
         EXPECT_EQ(OrderReader().read(text), orders) << text.substr(0, 60);
@@ -68,9 +68,9 @@ TEST(OrderReader, ForgivesLooseSpellingAndDropsNonsense) {
 TEST(Datagrams, NeedAKnownTypeAndAllTheirPieces) {
     using enum LobbyMessage::Type;
     EXPECT_EQ(parseDatagram("1$Alpha$more", "10.0.0.1"),
-              (LobbyMessage{Announce, "10.0.0.1", "Alpha", ""}));
+              (LobbyMessage{AnnounceMessage, "10.0.0.1", "Alpha", ""}));
     EXPECT_EQ(parseDatagram("2$Beta$10.0.0.2", "10.0.0.1"),
-              (LobbyMessage{PeerRequest, "10.0.0.1", "Beta", "10.0.0.2"}));
+              (LobbyMessage{PeerRequestMessage, "10.0.0.1", "Beta", "10.0.0.2"}));
     for (const char* ignored : {"", "1$", "2$Beta", "2$Beta$", "3$a$b", "baner lan godos"}) {
         EXPECT_FALSE(parseDatagram(ignored, "10.0.0.1")) << ignored;
     }

@@ -52,7 +52,7 @@ TEST_F(Lobby, TheHostSendsItsBattleAndSkipsTheStory) {
     tap(menu().goButton);
     EXPECT_EQ(battlesStarted, 1);
     EXPECT_TRUE(TheGame::isMultiplayer && TheGame::isMaster);
-    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::EnterBattle, {0, 0}}));
+    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::EnterBattleOrderMessage, {0, 0}}));
 }
 
 TEST_F(Lobby, TheGuestFollowsOnlyAnOrderThatNamesABattle) {
@@ -60,7 +60,7 @@ TEST_F(Lobby, TheGuestFollowsOnlyAnOrderThatNamesABattle) {
     pair();
     TheGame::crazyMode = true;
     for (const auto& [age, battle] : {std::pair{5, 0}, {0, 20}, {-1, 2}, {1, 4}, {0, 0}}) {
-        Inbox::post({OrderType::EnterBattle, {age, battle}});
+        Inbox::post({OrderType::EnterBattleOrderMessage, {age, battle}});
     }
     game.advance(2);
     EXPECT_EQ(battlesStarted, 1);

@@ -86,8 +86,8 @@ TEST_F(Wounds, EachDeviceDecidesTheDeathsOfTheOthersArmy) {
     EXPECT_FALSE(own.dead);
     EXPECT_EQ(own.health, 1);
     EXPECT_EQ(own.healthBarBg->colour(), kBlack);
-    EXPECT_THAT(tap.orders,
-                ElementsAre(Order{OrderType::Die, {foe.id}}, Order{OrderType::Die, {barrel.id}}));
+    EXPECT_THAT(tap.orders, ElementsAre(Order{OrderType::UnitDieOrderMessage, {foe.id}},
+                                        Order{OrderType::UnitDieOrderMessage, {barrel.id}}));
 }
 
 TEST_F(Wounds, TheHurtRaiseTheAlarmFleeAndComeBackHealed) {

@@ -14,7 +14,7 @@ namespace {
 // ---- Windows
 
 void leaveBattle(BattleScene& scene) {
-    if (TheGame::isMultiplayer) TCPServer::sendData({OrderType::SkipScene});
+    if (TheGame::isMultiplayer) TCPServer::sendData({OrderType::SkipSceneOrderMessage});
     scene.skipToNextScene();
 }
 
