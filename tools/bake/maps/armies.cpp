@@ -41,7 +41,7 @@ std::vector<Slot> formRanks(const Line& line, Point anchor, Point foe, const Slo
     const Point ahead = bearing(anchor, foe);
     const Point aside{-ahead.y, ahead.x};
     const float men = static_cast<float>(line.headcount());
-    const float frontage = line.says("column") ? 250 : 82 * std::ceil(std::sqrt(men * 2.6f));
+    const float frontage = line.says("column") ? 250 : 82 * std::ceil(std::sqrt(men * 3));
 
     std::vector<Slot> slots;
     float forward = std::min(men * 82 / frontage - 1, 8.0f) * 45;
@@ -191,7 +191,7 @@ void sendVeterans(Draft& draft, int count) {
 
 // Man for man, the guest's army is the host's turned about the middle of the map.
 void deployDuel(Draft& draft, const Line& army) {
-    const Line& player = *draft.plan.first("player");
+    const Line& player = *draft.plan.army();
     const auto mirrored = [&](Point point) { return draft.plan.size() - point; };
     if (distance(draft.muster, mirrored(draft.muster)) < kShortestDuel) {
         return draft.plan.refuse(player, "so near the middle, two network armies would touch");

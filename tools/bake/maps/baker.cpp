@@ -39,16 +39,14 @@ const Line* duelOf(const Plan& plan, const Line* age) {
 }  // namespace
 
 BakedMap bakeMap(Plan plan, const Plan& ages) {
-    for (const std::string verb : {"map", "player"}) {
-        if (plan.faults.empty() && plan.first(verb) == nullptr) {
-            plan.refuse({.number = 1}, "a plan needs a \"" + verb + "\" line");
-        }
-    }
+    if (plan.faults.empty() && (plan.first("map") == nullptr || plan.army() == nullptr)) {
+ plan.refuse({.number = 1}, "a plan needs a \"map\" line and soldiers for the player");
+ }
     if (!plan.faults.empty()) return {.faults = plan.faults};
 
     Draft draft(std::move(plan));
     const Line* age = ageOf(draft.plan, ages);
-    draft.requireReach(*draft.plan.first("player"), draft.muster);
+    draft.requireReach(*draft.plan.army(), draft.muster);
     if (!draft.plan.faults.empty()) return {.faults = draft.plan.faults};
 
     raiseWalls(draft);

@@ -27,7 +27,7 @@ Keys rulesOf(const Plan& plan) {
 Draft::Draft(Plan read)
     : plan(std::move(read)),
       land(plan),
-      muster(plan.first("player")->points[0]),
+      muster(plan.army()->points[0]),
       enemyCentre(enemyCentreOf(plan)),
       reach(land.reachFrom(muster)),
       rules(rulesOf(plan)) {}

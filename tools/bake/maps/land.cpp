@@ -224,10 +224,8 @@ void Land::fellClearings(const Plan& plan) {
         fell(line->points[0], 260 + 190 * std::sqrt(line->numbers[0]));
     }
     for (const Line* line : plan.all("walls")) clearings.addBox(line->points[0], line->points[1]);
-    if (const Line* army = plan.first("player")) {
-        fell(army->points[0], 450);
-        fell(plan.size() - army->points[0], 450);
-    }
+    const Point muster = plan.army()->points[0];
+ for (const Point duellists : {muster, plan.size() - muster}) fell(duellists, 450);
     forest.avoid(clearings, 0);
 }
 

@@ -163,6 +163,13 @@ const Line* Plan::first(std::string_view verbs) const {
     return found.empty() ? nullptr : found.front();
 }
 
+const Line* Plan::army() const {
+    for (const Line* line : all("player")) {
+        if (line->troops.front().kind->walks()) return line;
+    }
+    return nullptr;
+}
+
 int Plan::seed() const {
     int seed = 0;
     for (const unsigned char letter : name) seed = (seed * 31 + letter) % 10007;

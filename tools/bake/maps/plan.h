@@ -44,6 +44,9 @@ struct Plan {
     std::vector<const Line*> all(std::string_view verbs) const;
     const Line* first(std::string_view verbs) const;
 
+    // The first line that gives the player soldiers.
+    const Line* army() const;
+
     Point size() const { return cornerOf({width, height}); }
     // The same for the same plan, so that a map changes only when its plan does.
     int seed() const;

@@ -84,10 +84,10 @@ void fenceField(Draft& draft, const Line& field) {
 void placeBase(Draft& draft) {
     const Point ahead = bearing(draft.muster, draft.enemyCentre);
     const auto isHideout = [&](Point barrel) {
-        return (draft.land.fits(barrel, 200) || draft.land.fits(barrel, 50, Cover::Forest)) &&
-               draft.land.traffic.depthAt(barrel) < -230 &&
+        return (draft.land.fits(barrel, 180) || draft.land.fits(barrel, 50, Cover::Forest)) &&
+               draft.land.traffic.depthAt(barrel) < -200 &&
                std::ranges::none_of(draft.objects, [&](const Object& object) {
-                   return distance(object.point, barrel) < object.radius + 190;
+                   return distance(object.point, barrel) < object.radius + 165;
                });
     };
     const auto drawback = [&](Tile corner) {
@@ -99,7 +99,7 @@ void placeBase(Draft& draft) {
     std::ranges::stable_sort(corners, {}, drawback);
     const auto corner = std::ranges::find_if(corners, isHideout, cornerOf);
     if (corner == corners.end()) {
-        return draft.plan.refuse(*draft.plan.first("player"), "there is no room for the base");
+        return draft.plan.refuse(*draft.plan.army(), "there is no room for the base");
     }
 
     for (const Tile step : kCornerSteps)

@@ -47,8 +47,7 @@ constexpr std::array kStyles{
           {"well", "tree3", "tree4", "tree3"}},
     Style{"town",
           "enemy",
-          {"byzantineBuilding2", "byzantineBuilding2", "byzantineBuilding3", "hut2",
-           "byzantineBuilding2", "hut2"},
+          {"byzantineBuilding2", "byzantineBuilding2", "byzantineBuilding3", "hut2", "hut2", "byzantineBuilding2"},
           {"well", "tree3", "tree4", "tree3"}},
 };
 
@@ -98,16 +97,17 @@ void buildSettlement(Draft& draft, const Line& line) {
 
 void fillTown(Draft& draft, const Line& walls) {
     constexpr float kStride = 70;
-    const Style& style = styleOf("village", walls.side());
+    const Style& style = styleOf("town", walls.side());
     const Point margin{330, 260};
     const Point from = walls.points[0] + margin;
     const Point to = walls.points[1] - margin;
     std::size_t built = 0;
     for (Point site = from; site.y < to.y; site.y += kStride) {
         for (site.x = from.x; site.x < to.x; site.x += kStride) {
-            const Kind& dwelling = *findKind(style.dwellings[built * 2 % style.dwellings.size()]);
+            // Every other dwelling, which leaves out the church or mosque.
+ const Kind& dwelling = *findKind(style.dwellings[(built * 2 + 1) % style.dwellings.size()]);
             const Point spot = site + Point{0, 45 * swell(site, 200, draft.plan.seed())};
-            if (!draft.hasRoom(spot, dwelling.radius, kLane * 1.5f) ||
+            if (!draft.hasRoom(spot, dwelling.radius, kLane * 1.9f) ||
                 draft.reach[tileAt(spot)] == 0 || draft.land.traffic.depthAt(spot) > -330) {
                 continue;
             }
