@@ -40,8 +40,8 @@ const Line* duelOf(const Plan& plan, const Line* age) {
 
 BakedMap bakeMap(Plan plan, const Plan& ages) {
     if (plan.faults.empty() && (plan.first("map") == nullptr || plan.army() == nullptr)) {
- plan.refuse({.number = 1}, "a plan needs a \"map\" line and soldiers for the player");
- }
+        plan.refuse({.number = 1}, "a plan needs a \"map\" line and soldiers for the player");
+    }
     if (!plan.faults.empty()) return {.faults = plan.faults};
 
     Draft draft(std::move(plan));

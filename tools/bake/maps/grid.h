@@ -34,7 +34,7 @@ inline Point cornerOf(Tile tile) {
 }
 
 inline Point centreOf(Tile tile) {
-    return cornerOf(tile) + Point{kTileWidth / 2, kTileHeight / 2};
+    return cornerOf(tile) + Point{kTileWidth / 2.0f, kTileHeight / 2.0f};
 }
 
 // A step on the map as it is seen from straight above, and back again.

@@ -225,7 +225,7 @@ void Land::fellClearings(const Plan& plan) {
     }
     for (const Line* line : plan.all("walls")) clearings.addBox(line->points[0], line->points[1]);
     const Point muster = plan.army()->points[0];
- for (const Point duellists : {muster, plan.size() - muster}) fell(duellists, 450);
+    for (const Point duellists : {muster, plan.size() - muster}) fell(duellists, 450);
     forest.avoid(clearings, 0);
 }
 

@@ -92,14 +92,14 @@ std::string faultOf(const Line& line) {
     const std::string verb = '"' + line.verb + '"';
     if (grammar == kGrammar.end()) return "no line begins with " + verb;
 
-    for (const std::string& word : line.words) {
-        if (grammar->words != kAnyWord && !isAmong(word, grammar->words)) {
-            return verb + " does not know the word \"" + word + '"';
-        }
-    }
+    const auto stranger = std::ranges::find_if(line.words, [&](const std::string& word) {
+        return grammar->words != kAnyWord && !isAmong(word, grammar->words);
+    });
+    if (stranger != line.words.end()) return verb + " does not know the word \"" + *stranger + '"';
     if (grammar->words == kAnyWord && line.words.empty()) return verb + " needs a text key";
     if (line.numbers.size() != grammar->numbers) {
-        return verb + " takes " + std::to_string(grammar->numbers) + " numbers";
+        return verb + " has " + std::to_string(line.numbers.size()) + " of its " +
+               std::to_string(grammar->numbers) + " numbers";
     }
     if (std::ranges::any_of(line.numbers, [](float number) { return number < 0; })) {
         return verb + " takes no number below 0";

@@ -47,7 +47,8 @@ constexpr std::array kStyles{
           {"well", "tree3", "tree4", "tree3"}},
     Style{"town",
           "enemy",
-          {"byzantineBuilding2", "byzantineBuilding2", "byzantineBuilding3", "hut2", "hut2", "byzantineBuilding2"},
+          {"byzantineBuilding2", "byzantineBuilding2", "byzantineBuilding3", "hut2", "hut2",
+           "byzantineBuilding2"},
           {"well", "tree3", "tree4", "tree3"}},
 };
 
@@ -105,7 +106,8 @@ void fillTown(Draft& draft, const Line& walls) {
     for (Point site = from; site.y < to.y; site.y += kStride) {
         for (site.x = from.x; site.x < to.x; site.x += kStride) {
             // Every other dwelling, which leaves out the church or mosque.
- const Kind& dwelling = *findKind(style.dwellings[(built * 2 + 1) % style.dwellings.size()]);
+            const Kind& dwelling =
+                *findKind(style.dwellings[(built * 2 + 1) % style.dwellings.size()]);
             const Point spot = site + Point{0, 45 * swell(site, 200, draft.plan.seed())};
             if (!draft.hasRoom(spot, dwelling.radius, kLane * 1.9f) ||
                 draft.reach[tileAt(spot)] == 0 || draft.land.traffic.depthAt(spot) > -330) {

@@ -72,6 +72,7 @@ Path raiseWall(Draft& draft, const Line& line) {
     const std::vector<Tile> course = courseOf(line);
     const Point middle = middleOf(draft, line);
     std::vector<char> stands;
+    stands.reserve(course.size());
     for (const Tile tile : course) {
         stands.push_back(draft.land.isOpen(tile) && !isGate(draft, centreOf(tile)) ? 1 : 0);
     }

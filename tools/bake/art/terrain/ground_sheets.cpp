@@ -79,7 +79,7 @@ private:
 std::uint32_t premultiplied(Paint paint) {
     const float opacity = saturate(paint.opacity);
     const auto byte = [&](float value) {
-        return static_cast<std::uint32_t>(saturate(value) * opacity * 255 + 0.5f);
+        return static_cast<std::uint32_t>(std::lround(saturate(value) * opacity * 255));
     };
     return byte(1) << 24 | byte(paint.colour.x) << 16 | byte(paint.colour.y) << 8 |
            byte(paint.colour.z);

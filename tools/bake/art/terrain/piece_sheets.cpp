@@ -124,7 +124,7 @@ Model scrub(Dice& dice, int variant) {
 Model bridge(Vec2 tile) {
     constexpr float kDeck = 0.3f;
     const float half = tile.y * 0.5f + 0.24f;
-    const Colour sandstone = rgb(0xa69e8c);
+    const Colour sandstone = rgb(0xbcb29a);
     Model model;
     Dice dice(7);
     const auto addStone = [&](Vec3 low, Vec3 high) {
@@ -133,19 +133,25 @@ Model bridge(Vec2 tile) {
 
     model.add(box({-1.4f * tile.x, -half, 0}, {1.4f * tile.x, half, kDeck - 0.01f}),
               matt(rgb(0x6f6552)));
-    const Vec2 flag{tile.x / 4, tile.y / 4};
-    for (int column = -6; column < 6; ++column) {
-        for (int row = -3; row < 3; ++row) {
-            const Vec3 corner{column * flag.x, row * flag.y, kDeck - 0.05f};
-            addStone(corner, corner + Vec3{flag.x, flag.y, 0.05f});
+    const float ashlar = tile.x / 4;
+    const Vec2 sett{tile.x / 7, tile.y / 5};
+    for (int column = -10; column < 10; ++column) {
+        for (int row = -4; row < 4; ++row) {
+            const float bond = column % 2 == 0 ? 0.25f : -0.25f;
+            const Vec3 corner{column * sett.x,
+                              std::clamp((row + bond) * sett.y, -half, half - sett.y),
+                              kDeck - 0.05f};
+            const float worn = dice.roll(0.04f, 0.06f);
+            model.add(box(corner, corner + Vec3{sett.x, sett.y, worn}, 0.02f),
+                      stone(rgb(0x989080) * dice.roll(0.85f, 1.1f), 0.2f));
         }
     }
     for (const float y : {-half, half}) {
         for (int column = -5; column < 5; ++column) {
             for (int course = 0; course < 4; ++course) {
-                const Vec3 corner{(column + 0.5f * (course % 2) - 0.25f) * flag.x, y - 0.07f,
+                const Vec3 corner{(column + 0.5f * (course % 2) - 0.25f) * ashlar, y - 0.07f,
                                   course * 0.125f};
-                addStone(corner, corner + Vec3{flag.x, 0.14f, 0.125f});
+                addStone(corner, corner + Vec3{ashlar, 0.14f, 0.125f});
             }
         }
         for (const float x : {-1.3f * tile.x, 1.3f * tile.x}) {
