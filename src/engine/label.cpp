@@ -19,7 +19,9 @@ constexpr LineMetrics kArabicLine{1.4f, 0.98f};
 // By the greater part, so that one foreign name does not turn a whole story round.
 bool isRightToLeft(const std::vector<std::unique_ptr<TextLine>>& lines) {
     float lead = 0;
-    for (const auto& line : lines) lead += line->isRightToLeft() ? line->width() : -line->width();
+    for (const auto& line : lines) {
+        if (line->hasLetters()) lead += line->isRightToLeft() ? line->width() : -line->width();
+    }
     return lead > 0;
 }
 

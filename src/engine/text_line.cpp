@@ -129,6 +129,9 @@ TextLine::TextLine(std::string_view text, const TextStyle& style) {
     pango_layout_line_get_extents(layout_->line(), &ink, &logical);
     width_ = fromPango(logical.width);
     rightToLeft_ = layout_->line()->resolved_dir == PANGO_DIRECTION_RTL;
+    for (const gchar* at = valid.get(); *at != '\0' && !hasLetters_; at = g_utf8_next_char(at)) {
+        hasLetters_ = g_unichar_isalpha(g_utf8_get_char(at)) != 0;
+    }
     ink_ = {{fromPango(ink.x), -fromPango(ink.y + ink.height)},
             {fromPango(ink.x + ink.width), -fromPango(ink.y)}};
 }

@@ -23,6 +23,8 @@ public:
 
     float width() const { return width_; }
     bool isRightToLeft() const { return rightToLeft_; }
+    // A line of dots or digits has no direction of its own.
+    bool hasLetters() const { return hasLetters_; }
 
     // `place` leads from the start of the baseline to the canvas.
     void draw(Painter& painter, const Transform& place, const TextStyle& style, Colour tint);
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<Layout> layout_;
     float width_ = 0;
     bool rightToLeft_ = false;
+    bool hasLetters_ = false;
     Rect ink_;
 
     std::unique_ptr<Texture> texture_;

@@ -15,6 +15,9 @@ constexpr Vec2 kFigure{0.15f, 0.1875f};
 constexpr Vec2 kLevelTile{0.05f, 0.125f};
 constexpr Vec2 kNarrowLevelTile{1.0f / 22, 0.125f};
 
+constexpr Vec2 kOffScreen{-1, -1};
+constexpr int kUnboughtOpacity = 140;
+
 constexpr const char* kCatapult = "catapult/DR0001.png";
 constexpr Size kCatapultFrame{200, 200};
 
@@ -63,6 +66,11 @@ void addShelf(Layer* side, float ry) {
     addShade(side, onScreen(0.297f, ry), {0.58f * width, 0.118f * height}, 110);
 }
 
+// A little narrower than its place, so that no line touches the screen's edge.
+void describe(Label* label, const std::string& text) {
+    setFittedText(label, text, 0.38f, 0.5f);
+}
+
 // The sipahis and the cannons' levels are always shown in full and never sparkle.
 bool showsProgress(int id) {
     return !(id >= 20 && id <= 25) && !(id >= 27 && id <= 29) && !(id >= 63 && id <= 65);
@@ -90,7 +98,7 @@ void MenuScene::buildArmyScreen() {
     }
     for (const auto& [id, tile] : tiles) tile->setTag(id);
 
-    beylikSelectionFrame = addFitted(beylikLayer, "frame.png", {-1, -1}, kLevelTile, 2);
+    beylikSelectionFrame = addFitted(beylikLayer, "frame.png", kOffScreen, kLevelTile, 2);
     chooseUpgradeLabel = addLabel(beylikLayer, "", 34, onScreen(0.8f, 0.5f), 3);
     upgradeButton = addButtonOfWidth(beylikLayer, TheGame::getString_Achieve(),
                                      onScreen(0.8f, 0.125f), TheGame::screenSize.width / 5, 4);
@@ -100,19 +108,18 @@ void MenuScene::buildArmyScreen() {
 void MenuScene::showArmyOfThisSide() {
     ottomanBeylikLayer->setPosition(onScreen(0, TheGame::isEuropean ? -2 : 0));
     europeanBeylikLayer->setPosition(onScreen(0, TheGame::isEuropean ? 0 : -2));
-    setFittedText(chooseUpgradeLabel, TheGame::getString_ChooseUpgrade() + '\n' + dottedRule(),
-                  0.4f, 0.5f);
+    describe(chooseUpgradeLabel, TheGame::getString_ChooseUpgrade() + '\n' + dottedRule());
     upgradeButton->setVisible(false);
 }
 
 void MenuScene::arrangeBeylikSprites() {
-    beylikSelectionFrame->setPosition(onScreen(-1, -1));
+    beylikSelectionFrame->setPosition(onScreen(kOffScreen.x, kOffScreen.y));
     bool isAnyAffordable = false;
     for (const auto& [id, tile] : tiles) {
         if (!showsProgress(id)) continue;
         const bool isForSale =
             !isUpgradeBought(id) && lineOfUpgrade(id)->isEuropean() == TheGame::isEuropean;
-        tile->setOpacity(isForSale ? 140 : 255);
+        tile->setOpacity(isForSale ? kUnboughtOpacity : 255);
         setNotification(tile, isForSale && canBuyUpgrade(id));
         isAnyAffordable |= hasNotification(tile);
     }
@@ -123,8 +130,7 @@ void MenuScene::arrangeBeylikSprites() {
 void MenuScene::pickTile(int id) {
     beylikSelectionFrame->setPosition(tiles[id]->position());
     sayTap();
-    setFittedText(chooseUpgradeLabel, TheGame::getString_MySeignioryUpButtonDescription(id), 0.4f,
-                  0.5f);
+    describe(chooseUpgradeLabel, TheGame::getString_MySeignioryUpButtonDescription(id));
     TheGame::lastSelectedBeylikUpgradeButtonId = id;
     upgradeButton->setVisible(canBuyUpgrade(id));
 }
@@ -132,7 +138,7 @@ void MenuScene::pickTile(int id) {
 void MenuScene::buyPickedTile() {
     if (upgradeLineIfPossible(TheGame::lastSelectedBeylikUpgradeButtonId)) celebratePurchase();
     upgradeButton->setVisible(false);
-    beylikSelectionFrame->setPosition(onScreen(-1, -1));
+    beylikSelectionFrame->setPosition(onScreen(kOffScreen.x, kOffScreen.y));
 }
 
 }  // namespace sancak

@@ -103,7 +103,7 @@ bool MenuScene::applyGoCodes() {
     arrangeBeylikSprites();
     bringOnTheButtons();
     updateBGImage();
-    updateOverviewLayer(TheGame::currentAge);
+    updateOverviewLayer();
     return true;
 }
 
@@ -121,14 +121,20 @@ void MenuScene::leaveForBattle(void (*start)()) {
     run(sequence(wait(0.2f), call(start)));
 }
 
-void MenuScene::enterBattleSceneFromRemote(int age, int number) {
-    const Battle* battle = findBattle(ages, age, number);
-    if (battle == nullptr || isLeavingScene) return;
+void MenuScene::enterBattleOrderCameFromPeer(int age, int number) {
+    if (!PeerLink::isPaired() || findBattle(ages, age, number) == nullptr) return;
+    pendingPeerAge = age;
+    pendingPeerBattleNumber = number;
+}
 
+void MenuScene::enterBattleSceneFromRemote() {
     TheGame::isMultiplayer = true;
     TheGame::isMaster = false;
     TheGame::crazyMode = false;
-    chooseBattle(*battle, age, number);
+
+    const int age = std::exchange(pendingPeerAge, -1);
+    const int number = std::exchange(pendingPeerBattleNumber, -1);
+    chooseBattle(ages[age].battles[number], age, number);
     leaveForBattle(startAsGuest);
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kControlsHeight = 1.0f / 14;
 constexpr Colour kPlayableTint = grey(200);
+constexpr Colour kLockedTint = grey(77);
+constexpr Colour kPassedOverTint = grey(100);  // locked, after a tap elsewhere on the chart
+constexpr Colour kRefusedTint{200, 101, 101};
 
 Colour mapTint() {
     if (TheGame::crazyMode) return {100, 50, 50};
@@ -38,7 +41,7 @@ void addVictoryMark(Sprite* icon) {
 }
 
 void dressIcon(Sprite* icon, const Battle& battle) {
-    if (!isPlayable(battle)) icon->setColour(grey(77));
+    if (!isPlayable(battle)) icon->setColour(kLockedTint);
     if (TheGame::isMultiplayer) {
         icon->setVisible(TheGame::currentAge != kLastNetworkAge || !isSideMission(battle));
         return;
@@ -120,8 +123,8 @@ void MenuScene::updateFightLayer() {
     comingSoonLabel->setText(" ");
     goButton->setVisible(false);
     previousAgeButton->setVisible(age > 0);
-    nextAgeButton->setVisible(age <
-                              (TheGame::isMultiplayer ? kLastNetworkAge : std::ssize(ages) - 1));
+    const auto lastAge = TheGame::isMultiplayer ? kLastNetworkAge : std::ssize(ages) - 1;
+    nextAgeButton->setVisible(age < lastAge);
     lookAtTheLastUnlockedBattle();
 }
 
@@ -181,9 +184,9 @@ void MenuScene::dragMap(float dx) {
     // The finger takes over from the pan, which would otherwise push the map past its limits.
     fightMapSprite->stopAllActions();
     const Vec2 position = fightMapSprite->position();
-    fightMapSprite->setPosition({clampedMapX(position.x + 2 * dx), position.y});
-    if (dragDistance.distance() > TheGame::screenSize.width / 15)
-        battleInfoLabel->setVisible(false);
+    fightMapSprite->setPosition({clampedMapX(position.x + dx), position.y});
+    const bool hasMovedOn = dragDistance.distance() > TheGame::screenSize.width / 15;
+    if (hasMovedOn) battleInfoLabel->setVisible(false);
 }
 
 void MenuScene::pickBattle(Vec2 tap) {
@@ -194,14 +197,14 @@ void MenuScene::pickBattle(Vec2 tap) {
         Node* icon = fightMapSprite->child(number);
         const float reach = fightMapSprite->size().width * battle.iconScale.x / 2.5f;
         if (distance(onMap, icon->position()) >= reach) {
-            icon->setColour(isPlayable(battle) ? kPlayableTint : grey(100));
+            icon->setColour(isPlayable(battle) ? kPlayableTint : kPassedOverTint);
             continue;
         }
 
         sayTap();
         logLine("a%db%d", age, number);
         chooseBattle(battle, age, isPlayable(battle) ? number : TheGame::lastSelectedBattleNumber);
-        icon->setColour(isPlayable(battle) ? kWhite : Colour{200, 101, 101});
+        icon->setColour(isPlayable(battle) ? kWhite : kRefusedTint);
         goButton->setVisible(isPlayable(battle));
         describeBattle(number, tap.x);
     }
@@ -210,13 +213,13 @@ void MenuScene::pickBattle(Vec2 tap) {
 void MenuScene::describeBattle(int number, float tapX) {
     const Battle& battle = ages[TheGame::currentAge].battles[number];
     const std::string gap = "\n \n";
-    std::string text = isPlayable(battle)
-                           ? TheGame::getString_BattleDescription(TheGame::currentAge, number) + gap
-                           : TheGame::getString_LockedBattle() + gap +
-                                 TheGame::getString_LockedDescription() + gap;
-    if (!TheGame::isMultiplayer || !isPlayable(battle))
-        text += goldLine("reward", rewardOf(battle));
-    setTextOverChart(battleInfoLabel, text, 0.35f, 0.65f);
+    const std::string text =
+        isPlayable(battle)
+            ? TheGame::getString_BattleDescription(TheGame::currentAge, number)
+            : TheGame::getString_LockedBattle() + gap + TheGame::getString_LockedDescription();
+    const bool namesReward = !TheGame::isMultiplayer || !isPlayable(battle);
+    const std::string reward = namesReward ? goldLine("reward", rewardOf(battle)) : "";
+    setTextOverChart(battleInfoLabel, text + gap + reward, 0.35f, 0.65f);
 
     // Beside the finger, on the side that has the room.
     const float across = tapX / TheGame::screenSize.width + 0.25f;

@@ -1,6 +1,8 @@
 // The lobby: the players heard on the local network, and pairing with one of them. Two players are
 // paired once each has asked for the other; from then on the campaign map is the network's.
 
+#include <cstdlib>
+
 #include "lan/inbox.h"
 #include "lan/peer_link.h"
 #include "lan/tcp_client.h"
@@ -26,18 +28,19 @@ void drawSlot(const NetworkPlayer& player) {
 
 void MenuScene::buildLobby() {
     networkLayer = addScreen(this);
-    Sprite* heading = addFitted(networkLayer, "buttonframeLong.png", {0.2f, 0.7f}, {0.4f, 0.1f});
-    heading->setColour(kBlack);
-    heading->setOpacity(52);
-    setCaption(heading, TheGame::getString_LocalNetworkPlayers());
+    networkHeadingButton =
+        addFitted(networkLayer, "buttonframeLong.png", {0.2f, 0.7f}, {0.4f, 0.1f});
+    networkHeadingButton->setColour(kBlack);
+    networkHeadingButton->setOpacity(52);
+    setCaption(networkHeadingButton, TheGame::getString_LocalNetworkPlayers());
 
     const std::string instructions = TheGame::getString_PvPInstructions();
     fitToScreenRatio(addLabel(networkLayer, instructions, 30, onScreen(0.7f, 0.4f)), 0.55f, 0.7f);
 
-    int slot = 0;
-    for (NetworkPlayer& player : TheGame::networkPlayers) {
-        const int row = slot / 2;
-        const Vec2 place{0.1f + 0.2f * (slot++ % 2), 0.6f - 0.1f * row};
+    for (int slot = 0; slot < std::ssize(TheGame::networkPlayers); ++slot) {
+        NetworkPlayer& player = TheGame::networkPlayers[slot];
+        const auto [row, column] = std::div(slot, 2);
+        const Vec2 place{0.1f + 0.2f * column, 0.6f - 0.1f * row};
         player.button = addFitted(networkLayer, "buttonframeGreen.png", place, {0.2f, 0.1f});
         blackenButton(player.button);
     }
@@ -73,12 +76,12 @@ void MenuScene::readNetworkMail() {
     }
     if (PeerLink::hasJustEnded()) updateNetworkPlayerButtons();
     for (const Order& order : Inbox::battleStarts.take()) {
-        if (PeerLink::isPaired()) enterBattleSceneFromRemote(order.fields[0], order.fields[1]);
+        enterBattleOrderCameFromPeer(order.fields[0], order.fields[1]);
     }
 }
 
 void MenuScene::intoruduceToNetwork() {
-    if (UDPHelper::isStartedListening) UDPHelper::BroadcastMessage(announceMessage(seignioryName));
+    UDPHelper::BroadcastMessage(announceMessage(seignioryName));
 }
 
 void MenuScene::incomingNetworkPlayer(const std::string& ip, const std::string& name) {

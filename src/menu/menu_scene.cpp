@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "lan/peer_link.h"
+#include "lan/udp_helper.h"
 #include "menu/advertising.h"
 #include "menu/progress.h"
 
@@ -15,6 +16,14 @@ namespace {
 constexpr float kTickSeconds = 0.1f;
 constexpr int kTicksBetweenChores = 20;
 constexpr int kMusicTick = 31;
+constexpr float kLanguageFadeSeconds = 0.3f;
+
+// The credits and the chart move this much faster than the finger.
+constexpr float kDragSpeed = 2;
+// A drag whose last two steps cover this share of the screen flings the landscape on.
+constexpr float kFlingThreshold = 1.0f / 40;
+constexpr float kFlingReach = 25;
+constexpr float kFlingSeconds = 2;
 
 void dropIn(Sprite* sprite, float rx, float ry, float seconds) {
     // Moves add up, so one that is still under way would carry the button too far.
@@ -64,7 +73,8 @@ MenuScene::~MenuScene() {
 }
 
 void MenuScene::buildFrame() {
-    backgroundImage = addSprite(this, "ghost.png", onScreen(0.5f, 0.5f));
+    backgroundLayer = make<Layer>();
+    backgroundImage = addSprite(backgroundLayer, "ghost.png", onScreen(0.5f, 0.5f));
     updateBGImage();
 
     const auto [width, height] = TheGame::screenSize;
@@ -99,11 +109,12 @@ void MenuScene::updateTimer() {
     advertising().update(kTickSeconds);
     if (tickCount % kTicksBetweenChores == 1) {
         payPendingRewards();
-        intoruduceToNetwork();
+        if (UDPHelper::isStartedListening) intoruduceToNetwork();
         updateNetworkPlayerButtons();
     }
     if (tickCount == kMusicTick) startPlayingMenuMusic();
     readNetworkMail();
+    if (pendingPeerAge >= 0 && pendingPeerBattleNumber >= 0) enterBattleSceneFromRemote();
 }
 
 void MenuScene::startPlayingMenuMusic() {
@@ -115,6 +126,7 @@ void MenuScene::startPlayingMenuMusic() {
 bool MenuScene::touchBegan(const Touch& /*touch*/) {
     dragDistance.reset();
     if (isOverviewSlideActive) stopSlidersOverview();
+    shareRewardGate = true;
     return true;
 }
 
@@ -122,19 +134,19 @@ void MenuScene::touchMoved(const Touch& touch) {
     dragDistance.add(touch);
     const float dx = touch.delta().x;
     if (isCreditsDragActive) {
-        creditsLayer->setPosition(creditsLayer->position() + Vec2{2 * dx, 0});
+        shift(creditsLayer, kDragSpeed * dx);
     } else if (isOverviewSlideActive) {
         dragOverview(dx);
     }
-    if (TheGame::touchesSprite(touch, fightMapSprite)) dragMap(dx);
+    if (TheGame::touchesSprite(touch, fightMapSprite)) dragMap(kDragSpeed * dx);
 }
 
 void MenuScene::touchEnded(const Touch& touch) {
     const float lastSteps = lastDragDeltaX + previousDragDeltaX;
     if (dragDistance.isTap()) {
         singleTap(touch);
-    } else if (std::abs(lastSteps) > TheGame::screenSize.width / 40) {
-        slideTheRocksLayerBy(25 * lastSteps, 2);
+    } else if (std::abs(lastSteps) > kFlingThreshold * TheGame::screenSize.width) {
+        slideTheRocksLayerBy(kFlingReach * lastSteps, kFlingSeconds);
     }
     dragDistance.reset();
 }
@@ -185,24 +197,34 @@ void MenuScene::updateBGImage() {
                                        TheGame::screenSize.height / picture.height));
 }
 
-void MenuScene::rebuildCampaign() {
+void MenuScene::createAgesAndBattlesFromScratch() {
     ages = createAges(TheGame::isEuropean);
+}
+
+void MenuScene::markUnlockedBattlesAndDecideCurrentAge() {
     markUnlockedBattles(ages);
+}
+
+void MenuScene::rebuildCampaign() {
+    createAgesAndBattlesFromScratch();
+    markUnlockedBattlesAndDecideCurrentAge();
     updateFightLayer();
 }
 
 void MenuScene::sideUpdated() {
     TheGame::crazyMode = false;
-    ages = loadProgress();
-    updateFightLayer();
-    showGold();
     showArmyOfThisSide();
+    rebuildCampaign();
+    updateTheGoldFromDB();
     updateHeroSpriteOverview();
-    updateHeroLabelOverview();
     updateBattleStatusLabel();
+    updateHeroLabelOverview();
+    updateAbilityCurrentLevels();
+    updateAbilityLevelLabels();
     updateAbilityIcons();
     arrangeBeylikSprites();
-    updateOverviewLayer(TheGame::currentAge);
+    updateAgeBackgroundImage();
+    updateOverviewLayer();
 }
 
 void MenuScene::switchLanguage(Language language) {
@@ -210,7 +232,7 @@ void MenuScene::switchLanguage(Language language) {
     beginLeaving();
     TheGame::chooseLanguage(language);
     TheGame::menuSceneLanguageRestarted = true;
-    engine().replaceScene(createScene(), 0.3f);
+    engine().replaceScene(createScene(), kLanguageFadeSeconds);
 }
 
 // From here on nothing in this menu may change what the next scene has been told.

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "battle/abilities.h"
 #include "menu/campaign_table.h"
@@ -23,13 +23,16 @@ public:
     // The menu that listens to the network; null once it has begun to leave.
     static inline MenuScene* theMenuScene = nullptr;
 
-    static std::unique_ptr<Scene> createScene() { return std::make_unique<MenuScene>(); }
+    static std::unique_ptr<Scene> createScene() { return create(); }
+    static std::unique_ptr<MenuScene> create() { return std::make_unique<MenuScene>(); }
     MenuScene() { init(); }
     ~MenuScene() override;
 
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    // Unlike the scenes before it, the menu has no next one to be skipped to.
+    void skipToNextScene() {}
 
     Ages ages;
     std::string seignioryName;
@@ -37,6 +40,7 @@ public:
 
     // ---- The frame round the screens (menu_scene.cpp)
 
+    Layer* backgroundLayer = nullptr;
     Sprite* backgroundImage = nullptr;
     Sprite* quitButton = nullptr;
     Layer* topBarLayer = nullptr;
@@ -50,6 +54,7 @@ public:
 
     Layer* overviewLayer = nullptr;
     Layer* rocksLayer = nullptr;
+    Sprite* skiesSprite = nullptr;
     Sprite* mountainsSprite = nullptr;
     Sprite* middleSprite = nullptr;
     Sprite* rocksSprite = nullptr;
@@ -63,6 +68,9 @@ public:
     Layer* sideChoiceLayer = nullptr;
     Sprite* ottomanHero = nullptr;
     Sprite* europeanHero = nullptr;
+    Label* selectSideLabel = nullptr;
+    Label* ottomanSideLabel = nullptr;
+    Label* europeanSideLabel = nullptr;
 
     // ---- The campaign map (campaign_screen.cpp, battle_start.cpp)
 
@@ -116,11 +124,16 @@ public:
     Sprite* watchIcon = nullptr;
     Sprite* rateIcon = nullptr;
     Sprite* shareIcon = nullptr;
+    // The last two go with their icons' coins, once the reward is paid.
+    Label* watchLabel = nullptr;
+    Label* rateLabel = nullptr;
+    Label* shareLabel = nullptr;
 
     // ---- The credits (credits.cpp) and the lobby (lobby.cpp)
 
     Layer* creditsLayer = nullptr;
     Layer* networkLayer = nullptr;
+    Sprite* networkHeadingButton = nullptr;
 
 private:
     // menu_scene.cpp
@@ -134,6 +147,9 @@ private:
     void bringOnTheButtons();
     void blackenAllButtons();
     void updateBGImage();
+    void updateAgeBackgroundImage() {}  // the ages differ in their charts alone
+    void createAgesAndBattlesFromScratch();
+    void markUnlockedBattlesAndDecideCurrentAge();
     void rebuildCampaign();
     void sideUpdated();
     void switchLanguage(Language language);
@@ -154,12 +170,15 @@ private:
     void buildOverview();
     void buildLandscape();
     void buildFlags();
+    void buildCommander();
     void buildSideChoice();
     void takeSide(bool isEuropean);
-    void updateOverviewLayer(int age);
+    void showHomeland(int age);
+    void updateOverviewLayer();
     void updateHeroSpriteOverview();
     void updateHeroLabelOverview();
     void updateBattleStatusLabel();
+    void showCommunityName(int rank);
     void dragOverview(float dx);
     void stopSlidersOverview();
     void slideTheRocksLayerBy(float dx, float seconds);
@@ -185,7 +204,8 @@ private:
     bool applyGoCodes();
     void completeByCode(int age, int number, int reward);
     void leaveForBattle(void (*start)());
-    void enterBattleSceneFromRemote(int age, int number);
+    void enterBattleOrderCameFromPeer(int age, int number);
+    void enterBattleSceneFromRemote();
 
     // army_screen.cpp
     void buildArmyScreen();
@@ -197,6 +217,8 @@ private:
     // windows.cpp
     void buildAbilityIcons();
     void buildAbilityDialogs();
+    void updateAbilityCurrentLevels();
+    void updateAbilityLevelLabels();
     void updateAbilityIcons();
     void updateAbilityBadges();
     void updateAbilityDialog(Ability ability);
@@ -205,6 +227,7 @@ private:
     void putAwayAllDialogs();
     void buyAbility(Ability ability);
     void buildMessageWindow();
+    void fitMessageText(float rightMargin);
     void bringOnTheMessageWindow(const std::string& text);
     void bringOnTheMessageWindowWithImage(const std::string& text, const std::string& image);
     void putAwayTheMessageWindow();
@@ -212,6 +235,7 @@ private:
     // name_entry.cpp
     void buildNameEntry();
     void openNameField();
+    bool onTextFieldInsertText(std::string_view character) const;
     void onTextFieldDetachWithIME();
     void applyNameCodes(const std::string& name);
 
@@ -220,6 +244,7 @@ private:
     void buildOffers();
     bool areRewardsOffered() const;
     void increaseGold(std::int64_t amount);
+    void updateTheGoldFromDB();
     void showGold();
     void sayKaching2();
     void celebratePurchase();
@@ -259,8 +284,11 @@ private:
     bool wasCrazyHeadTapped = false;
     bool isRateRewardPending = false;
     bool isShareRewardPending = false;
+    bool shareRewardGate = true;
     bool isGoldVideoQuestionShown = false;
     int creditCount = 0;
+    int pendingPeerAge = -1;
+    int pendingPeerBattleNumber = -1;
 };
 
 }  // namespace sancak

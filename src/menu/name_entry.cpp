@@ -24,12 +24,6 @@ bool isControl(std::string_view character) {
            (character >= "\xC2\x80" && character <= "\xC2\x9F");
 }
 
-// "%" ends a value in the save, and "$" a field on the wire.
-bool fitsInName(const std::string& name, std::string_view character) {
-    return character != "%" && character != "$" && !isControl(character) &&
-           name.size() + character.size() <= kLongestName;
-}
-
 }  // namespace
 
 void MenuScene::buildNameEntry() {
@@ -46,7 +40,7 @@ void MenuScene::buildNameEntry() {
     nameTextField->setSize({0.5f * TheGame::screenSize.width, 0.2f * TheGame::screenSize.height});
     nameTextField->setColours(kWhite, kGreen);
     nameTextField->refuses = [this](std::string_view character) {
-        return !fitsInName(nameTextField->text(), character);
+        return onTextFieldInsertText(character);
     };
     nameTextField->onClosed = [this] { onTextFieldDetachWithIME(); };
 }
@@ -66,6 +60,12 @@ void MenuScene::openNameField() {
     nameButton->run(moveTo(0.6f, namePlace(), easeInOut(2)));
 }
 
+// True turns the character away: "%" ends a value in the save, and "$" a field on the wire.
+bool MenuScene::onTextFieldInsertText(std::string_view character) const {
+    return character == "%" || character == "$" || isControl(character) ||
+           nameTextField->text().size() + character.size() > kLongestName;
+}
+
 void MenuScene::onTextFieldDetachWithIME() {
     nameTextField->setPosition(parkedFieldPlace());
     std::string name = nameTextField->text();
@@ -79,7 +79,7 @@ void MenuScene::onTextFieldDetachWithIME() {
     setCaption(nameButton, name);
     showScreen(sideChoiceLayer, nullptr);
     updateHeroLabelOverview();
-    updateBattleStatusLabel();
+    showCommunityName(TheGame::currentAge);
 }
 
 void MenuScene::applyNameCodes(const std::string& name) {

@@ -9,7 +9,14 @@ namespace sancak {
 namespace {
 
 constexpr Colour kEveningLight{235, 215, 135};
-constexpr int kHighestRank = 3;
+constexpr int kHighestFirstRank = 3;  // of the realm, as the menu opens
+
+// Where the rocks come to rest, as a fraction of the screen's width.
+constexpr float kRestingRocks = 0.75f;
+// The right edge of the plate behind the flags, as a fraction of the mountains' width.
+constexpr float kFlagsEnd = 0.2f;
+// The empty share of a commander's picture on either side of him.
+constexpr float kHeroMargin = 0.15f;
 
 struct Flag {
     Language language;
@@ -50,15 +57,15 @@ Sprite* addPlane(Node* parent, const char* image, int z) {
     return plane;
 }
 
+void shrinkToWidth(Label* label, float width) {
+    fitInto(label, width, label->size().height);
+}
+
 Label* addOutlinedLabel(Node* parent, int size, Vec2 position, int z = 0) {
     Label* label = addLabel(parent, "", size, position, z);
     label->setOutline(kBlack, 2);
     label->setAlignment(Align::Centre);
     return label;
-}
-
-void shift(Node* node, float dx) {
-    node->setPosition(node->position() + Vec2{dx, 0});
 }
 
 }  // namespace
@@ -68,19 +75,18 @@ void MenuScene::buildOverview() {
     buildLandscape();
     buildOffers();
     buildFlags();
+    buildCommander();
 
-    heroSprite = addSprite(rocksLayer, "ghost.png", onScreen(-0.5f, 0.3f), 1);
-    heroNameLabel = addOutlinedLabel(heroSprite, 64, {}, 5);
     communityNameLabel = addOutlinedLabel(middleSprite, 34, middleSprite->size().at(0.45f, 0.59f));
     battlesCompletedLabel = addOutlinedLabel(rocksLayer, 34, onScreen(-1.2f, 1.0f / 18));
-    updateHeroSpriteOverview();
-    updateHeroLabelOverview();
     updateBattleStatusLabel();
+    showCommunityName(std::min(TheGame::lastUnlockedAge, kHighestFirstRank));
     buildAbilityIcons();
 }
 
 void MenuScene::buildLandscape() {
-    TheGame::scaleSpriteToScreenRatio(addPlane(overviewLayer, "skies.jpg", -13), 1, 1, false);
+    skiesSprite = addPlane(overviewLayer, "skies.jpg", -13);
+    TheGame::scaleSpriteToScreenRatio(skiesSprite, 1, 1, false);
     mountainsSprite = addPlane(overviewLayer, "mountains.png", -12);
     middleSprite = addPlane(overviewLayer, homelandOf(TheGame::lastUnlockedAge).image, -10);
 
@@ -90,7 +96,7 @@ void MenuScene::buildLandscape() {
         addSprite(rocksSprite, "rocks.png", rocksSprite->size().at(across, 0.5f))
             ->setColour(kEveningLight);
     }
-    updateOverviewLayer(TheGame::lastUnlockedAge);
+    showHomeland(TheGame::lastUnlockedAge);
 
     // As far as the middle plane can go and still cover the screen.
     overviewSlideMaxX = middleSprite->size().width * middleSprite->scale() / 2;
@@ -103,7 +109,7 @@ void MenuScene::buildFlags() {
         Sprite* flag = addSprite(mountainsSprite, image, mountains.at(position.x, position.y));
         flag->setScale(0.37f);
         Label* name = addCaption(flag, caption, 54, {100, 10}, "arial");
-        if (name->size().width > flag->size().width) fitToWidth(name, flag->size().width);
+        shrinkToWidth(name, flag->size().width);
         flags[language] = flag;
     }
     creditsButton = addSprite(mountainsSprite, "buttonframe.png", mountains.at(0.135f, 0.52f), 2);
@@ -111,17 +117,35 @@ void MenuScene::buildFlags() {
     setCaption(creditsButton, TheGame::getString_Credits());
 }
 
+void MenuScene::buildCommander() {
+    heroSprite = addSprite(rocksLayer, "ghost.png", {}, 1);
+    heroNameLabel = addOutlinedLabel(heroSprite, 64, {}, 5);
+    updateHeroSpriteOverview();
+    updateHeroLabelOverview();
+
+    // On a very wide screen he steps aside, or he would come to rest in front of the flags.
+    const float rocks = kRestingRocks * TheGame::screenSize.width;
+    const float flagsEnd =
+        mountainsSprite->toScreen(mountainsSprite->size().at(kFlagsEnd, 0)).x + rocks / 4;
+    const float besideFlags =
+        flagsEnd - rocks + (0.5f - kHeroMargin) * heroSprite->size().width * heroSprite->scale();
+    const Vec2 place = onScreen(-0.5f, 0.3f);
+    heroSprite->setPosition({std::max(place.x, besideFlags), place.y});
+}
+
 void MenuScene::buildSideChoice() {
     sideChoiceLayer = addScreen(this);
-    const auto addSide = [this](const char* image, float rx, const std::string& name) {
-        fitToScreenRatio(addLabel(sideChoiceLayer, name, 44, onScreen(rx, 0.2f)), 0.2f, 0.1f);
-        return addFitted(sideChoiceLayer, image, {rx, 0.5f}, {0.2f, 0.5f}, 1);
-    };
-    ottomanHero = addSide("hero_melik.png", 0.75f, TheGame::getString_Ottoman());
-    europeanHero = addSide("hero_byz_2.png", 0.25f, TheGame::getString_European());
+    ottomanHero = addFitted(sideChoiceLayer, "hero_melik.png", {0.75f, 0.5f}, {0.2f, 0.5f}, 1);
+    europeanHero = addFitted(sideChoiceLayer, "hero_byz_2.png", {0.25f, 0.5f}, {0.2f, 0.5f}, 1);
 
-    const std::string heading = TheGame::getString_SelectYouSide();
-    fitToScreenRatio(addLabel(sideChoiceLayer, heading, 44, onScreen(0.5f, 0.75f)), 0.3f, 0.12f);
+    const auto addText = [this](const std::string& text, Vec2 place, Vec2 room) {
+        Label* label = addLabel(sideChoiceLayer, text, 44, onScreen(place.x, place.y));
+        fitToScreenRatio(label, room.x, room.y);
+        return label;
+    };
+    selectSideLabel = addText(TheGame::getString_SelectYouSide(), {0.5f, 0.75f}, {0.3f, 0.12f});
+    ottomanSideLabel = addText(TheGame::getString_Ottoman(), {0.75f, 0.2f}, {0.2f, 0.1f});
+    europeanSideLabel = addText(TheGame::getString_European(), {0.25f, 0.2f}, {0.2f, 0.1f});
 }
 
 void MenuScene::takeSide(bool isEuropean) {
@@ -131,7 +155,11 @@ void MenuScene::takeSide(bool isEuropean) {
     bringOnTheButtons();
 }
 
-void MenuScene::updateOverviewLayer(int age) {
+void MenuScene::updateOverviewLayer() {
+    showHomeland(TheGame::currentAge);
+}
+
+void MenuScene::showHomeland(int age) {
     const Homeland homeland = homelandOf(age);
     middleSprite->setImage(homeland.image);
     rocksSprite->setPosition(onScreen(0.5f, homeland.rocksHeight));
@@ -146,9 +174,12 @@ void MenuScene::updateHeroLabelOverview() {
     const Size hero = heroSprite->size();
     heroNameLabel->setText(
         TheGame::getString_HeroNameWithAge(seignioryName, TheGame::lastUnlockedAge));
-    heroNameLabel->setPosition(hero.at(0.5f, 1.07f));
-    // A long name must not reach the flags, nor a short one grow down over his face.
-    fitInto(heroNameLabel, 0.7f * hero.width, 0.14f * hero.height);
+    // A short name must not grow down over his face, nor a long one out over the flags.
+    fitInto(heroNameLabel, 1.5f * hero.width, 0.14f * hero.height);
+    const float halfName = heroNameLabel->size().width * heroNameLabel->scale() / 2;
+    const Vec2 aboveHim = hero.at(0.5f, 1.1f);
+    heroNameLabel->setPosition(
+        {std::max(aboveHim.x, kHeroMargin * hero.width + halfName), aboveHim.y});
 }
 
 void MenuScene::updateBattleStatusLabel() {
@@ -161,8 +192,12 @@ void MenuScene::updateBattleStatusLabel() {
     const std::string count = TheGame::integerToString(won) + '/' + TheGame::integerToString(all);
     setFittedText(battlesCompletedLabel, TheGame::getString_BattlesCompleted() + ": " + count, 0.3f,
                   1.0f / 12);
-    communityNameLabel->setText(TheGame::getString_CommunityName(
-        seignioryName, std::min(TheGame::lastUnlockedAge, kHighestRank)));
+    showCommunityName(TheGame::lastUnlockedAge);
+}
+
+void MenuScene::showCommunityName(int rank) {
+    communityNameLabel->setText(TheGame::getString_CommunityName(seignioryName, rank));
+    shrinkToWidth(communityNameLabel, 0.4f * TheGame::screenSize.width / middleSprite->scale());
 }
 
 void MenuScene::dragOverview(float dx) {
@@ -192,7 +227,7 @@ void MenuScene::slideTheRocksLayerBy(float dx, float seconds) {
 }
 
 void MenuScene::slideOverviewToDefault() {
-    slideTheRocksLayerBy(0.75f * TheGame::screenSize.width - rocksLayer->position().x, 4);
+    slideTheRocksLayerBy(kRestingRocks * TheGame::screenSize.width - rocksLayer->position().x, 4);
 }
 
 }  // namespace sancak

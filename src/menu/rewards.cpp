@@ -5,6 +5,7 @@
 #include "engine/network_state.h"
 #include "menu/host_application.h"
 #include "menu/menu_scene.h"
+#include "menu/progress.h"
 
 namespace sancak {
 namespace {
@@ -39,20 +40,17 @@ void MenuScene::buildGoldFrame() {
 }
 
 void MenuScene::buildOffers() {
-    const auto addOffer = [this](const char* image, Vec2 place, float scale,
-                                 const std::string& caption, Vec2 captionPlace) {
-        Sprite* icon =
-            addSprite(mountainsSprite, image, mountainsSprite->size().at(place.x, place.y));
+    const auto addOffer = [this](const char* image, float across, float up, float scale) {
+        Sprite* icon = addSprite(mountainsSprite, image, mountainsSprite->size().at(across, up));
         icon->setScale(scale);
-        addCaption(icon, caption, 54, captionPlace);
         return icon;
     };
-    shareIcon =
-        addOffer("share_icon.png", {0.75f, 0.7f}, 0.4f, TheGame::getString_Share(), {150, 20});
-    rateIcon =
-        addOffer("rate_icon.png", {0.7f, 0.65f}, 0.37f, TheGame::getString_Rate(), {150, 20});
-    watchIcon = addOffer("watch_icon.png", {0.65f, 0.6f}, 0.37f,
-                         TheGame::getElementText("watch_ad"), {125, 17});
+    shareIcon = addOffer("share_icon.png", 0.75f, 0.7f, 0.4f);
+    rateIcon = addOffer("rate_icon.png", 0.7f, 0.65f, 0.37f);
+    watchIcon = addOffer("watch_icon.png", 0.65f, 0.6f, 0.37f);
+    shareLabel = addCaption(shareIcon, TheGame::getString_Share(), 54, {150, 20});
+    rateLabel = addCaption(rateIcon, TheGame::getString_Rate(), 54, {150, 20});
+    watchLabel = addCaption(watchIcon, TheGame::getElementText("watch_ad"), 54, {125, 17});
 
     addCoin(watchIcon, 245, videoReward());
     watchIcon->setVisible(areRewardsOffered());
@@ -67,6 +65,11 @@ bool MenuScene::areRewardsOffered() const {
 
 void MenuScene::increaseGold(std::int64_t amount) {
     TheGame::addGold(amount);
+    showGold();
+}
+
+void MenuScene::updateTheGoldFromDB() {
+    loadGold();
     showGold();
 }
 
@@ -105,12 +108,14 @@ void MenuScene::payPendingRewards() {
     if (std::exchange(isRateRewardPending, false)) {
         payReward(kRateReward);
         rateIcon->removeChildren();
+        rateLabel = nullptr;
         TheGame::isRateRewardAchievedYet = true;
         TheGame::setIntValueForKeyDB("IsRateRewardAchieved", 1);
     }
-    if (std::exchange(isShareRewardPending, false)) {
+    if (shareRewardGate && std::exchange(isShareRewardPending, false)) {
         payReward(shareReward());
         shareIcon->removeChildren();
+        shareLabel = nullptr;
         TheGame::isShareRewardAchievedYet = true;
         TheGame::setIntValueForKeyDB("IsShareRewardAchieved", 1);
     }

@@ -28,6 +28,10 @@ void putAwayLayer(Node* layer) {
     slide(layer, 0.25f, onScreen(0, -1));
 }
 
+void shift(Node* node, float dx) {
+    node->setPosition(node->position() + Vec2{dx, 0});
+}
+
 Sprite* addFitted(Node* parent, const std::string& image, Vec2 position, Vec2 room, int z) {
     Sprite* sprite = addSprite(parent, image, onScreen(position.x, position.y), z);
     fitToScreenRatio(sprite, room.x, room.y);

@@ -13,6 +13,7 @@ namespace sancak {
 Layer* addScreen(Node* menu);
 void bringOnLayer(Node* layer);
 void putAwayLayer(Node* layer);
+void shift(Node* node, float dx);
 
 // Position and room are fractions of the screen.
 Sprite* addFitted(Node* parent, const std::string& image, Vec2 position, Vec2 room, int z = 0);

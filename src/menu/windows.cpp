@@ -1,6 +1,8 @@
 // What is laid over the screens: the six ability dialogs, opened from their icons on the overview,
 // and the message window.
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "menu/ability_shop.h"
 #include "menu/menu_scene.h"
@@ -11,6 +13,9 @@ namespace {
 constexpr Vec2 kParkedDialog{1.35f, 0.4f};
 constexpr Vec2 kParkedWindow{0.5f, -0.5f};
 constexpr Tag kWindowImageTag = 1360213;
+// What the message's text leaves free at its sides, in heights of the window.
+constexpr float kRoomForCloseButton = 0.25f;
+constexpr float kRoomForPicture = 0.4f;
 constexpr Colour kSoldOut = grey(100);
 // The button of charge already looks sold out after buying this level.
 constexpr int kDearChargeLevel = 3;
@@ -29,16 +34,21 @@ int levelOf(Ability ability) {
 }  // namespace
 
 void MenuScene::buildAbilityIcons() {
+    const auto [width, height] = TheGame::screenSize;
+    const float iconWidth = width / 12;
+    // High enough for the level to show, however wide the screen.
+    const float up = std::max(height / 14, 0.55f * iconWidth);
     float across = 0.1f;
     for (const AbilityOffer& offer : abilityOffers()) {
         AbilityView& view = abilityViews[indexOf(offer.ability)];
-        view.icon = addSprite(rocksLayer, offer.icon, onScreen(across, 1.0f / 14));
-        fitToWidth(view.icon, TheGame::screenSize.width / 12);
+        view.icon = addSprite(rocksLayer, offer.icon, {across * width, up});
+        fitToWidth(view.icon, iconWidth);
         view.levelLabel = addLabel(view.icon, "", 44, view.icon->size().at(0.8f, 0.2f));
         view.levelLabel->setOutline(kBlack, 2);
         view.levelLabel->setScale(1.4f);
         across += 0.3f;
     }
+    updateAbilityLevelLabels();
     updateAbilityIcons();
 }
 
@@ -58,11 +68,21 @@ void MenuScene::buildAbilityDialogs() {
     }
 }
 
+void MenuScene::updateAbilityCurrentLevels() {
+    loadAbilityLevels();
+}
+
+void MenuScene::updateAbilityLevelLabels() {
+    for (const Ability ability : kAllAbilities) {
+        abilityViews[indexOf(ability)].levelLabel->setText(
+            TheGame::integerToString(levelOf(ability)));
+    }
+}
+
 void MenuScene::updateAbilityIcons() {
     for (const AbilityOffer& offer : abilityOffers()) {
         const AbilityView& view = abilityViews[indexOf(offer.ability)];
         view.icon->setImage(TheGame::isEuropean ? offer.europeanIcon : offer.icon);
-        view.levelLabel->setText(TheGame::integerToString(*offer.level));
     }
 }
 
@@ -108,7 +128,7 @@ void MenuScene::putAwayAllDialogs() {
 void MenuScene::buyAbility(Ability ability) {
     if (!upgradeAbilityIfPossible(ability)) return;
     celebratePurchase();
-    updateAbilityIcons();
+    updateAbilityLevelLabels();
     updateAbilityDialog(ability);
     if (ability == Ability::Charge && levelOf(ability) >= kDearChargeLevel) {
         abilityViews[indexOf(ability)].upgradeButton->setColour(kSoldOut);
@@ -124,14 +144,20 @@ void MenuScene::buildMessageWindow() {
     messageWindowCloseButton = addCloseButton(messageWindow, 0);
 }
 
+void MenuScene::fitMessageText(float rightMargin) {
+    const auto [width, height] = messageWindow->size();
+    const float left = kRoomForCloseButton * height;
+    const float right = width - rightMargin * height;
+    messageWindowLabel->setPosition({(left + right) / 2, 0.6f * height});
+    fitInto(messageWindowLabel, right - left, 0.65f * height);
+}
+
 void MenuScene::bringOnTheMessageWindow(const std::string& text) {
     if (std::exchange(isMessageWindowShown, true)) return;
     if (Node* image = messageWindow->child(kWindowImageTag)) image->removeFromParent();
 
-    const Size frame = messageWindow->size();
     messageWindowLabel->setText(text);
-    messageWindowLabel->setPosition(frame.at(0.5f, 0.6f));
-    fitInto(messageWindowLabel, 0.8f * frame.width, 0.7f * frame.height);
+    fitMessageText(kRoomForCloseButton);
 
     messageWindow->stopAllActions();
     messageWindow->run(sequence(moveTo(0.3f, onScreen(0.5f, 0.5f), easeBackOut()), wait(0.25f),
@@ -147,12 +173,7 @@ void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
     Sprite* picture = addSprite(messageWindow, image, {width - height / 4.5f, 0.75f * height});
     picture->setTag(kWindowImageTag);
     fitInto(picture, height / 3.2f, height / 3.2f);
-
-    // The text keeps between the close button and the picture.
-    const float left = height / 4;
-    const float right = width - height / 2.5f;
-    messageWindowLabel->setPosition({(left + right) / 2, 0.6f * height});
-    fitInto(messageWindowLabel, right - left, 0.7f * height);
+    fitMessageText(kRoomForPicture);
 }
 
 void MenuScene::putAwayTheMessageWindow() {

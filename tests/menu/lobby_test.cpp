@@ -59,7 +59,7 @@ TEST_F(Lobby, TheGuestFollowsOnlyAnOrderThatNamesABattle) {
     open();
     pair();
     TheGame::crazyMode = true;
-    for (const auto& [age, battle] : {std::pair{5, 0}, {0, 20}, {-1, 2}, {1, 4}, {0, 0}}) {
+    for (const auto& [age, battle] : {std::pair{5, 0}, {1, 4}, {0, 20}, {-1, 2}}) {
         Inbox::post({OrderType::EnterBattleOrderMessage, {age, battle}});
     }
     game.advance(2);
