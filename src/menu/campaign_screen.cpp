@@ -60,7 +60,7 @@ void setTextOverChart(Label* label, const std::string& text, float rw, float rh)
 
     const Size size = label->size();
     const float margin = 0.045f * TheGame::screenSize.height / label->scale();
-    addShade(label, size.centre(), {size.width + 2 * margin, size.height + margin}, 165);
+    addShade(label, size.centre(), {size.width + 2 * margin, size.height + 1.5f * margin}, 165);
 }
 
 // Where the war stands on the chart, as a fraction of its width.
@@ -98,7 +98,8 @@ void MenuScene::buildCampaignScreen() {
     goButton = addButtonOfWidth(fightLayer, TheGame::getString_GoToBattle(),
                                 onScreen(0.8f, kControlsHeight), width / 5, 10);
 
-    crazyHead = addFitted(fightLayer, "head_ott.png", {0.07f, 0.65f}, {0.18f, 0.18f}, 5);
+    // Below the chart: on it, the head would take the taps meant for the battles behind it.
+    crazyHead = addFitted(fightLayer, "head_ott.png", {0.57f, kControlsHeight}, {0.18f, 0.14f}, 5);
     comingSoonLabel = addLabel(fightLayer, " ", 44, onScreen(0.5f, 0.45f), 5);
     battleInfoLabel = addLabel(fightLayer, "...", 44, {});
     battleInfoLabel->setShadow(kBlack, {3, -3});

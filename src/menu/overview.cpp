@@ -78,7 +78,10 @@ void MenuScene::buildOverview() {
     buildCommander();
 
     communityNameLabel = addOutlinedLabel(middleSprite, 34, middleSprite->size().at(0.45f, 0.59f));
-    battlesCompletedLabel = addOutlinedLabel(rocksLayer, 34, onScreen(-1.2f, 1.0f / 18));
+    // A wide screen leaves the rocks less far to slide, and the tally must still come into view.
+    const float farthestLeft = 1 - 2 * overviewSlideMaxX / TheGame::screenSize.width;
+    const float across = std::max(-1.2f, farthestLeft + 0.17f);
+    battlesCompletedLabel = addOutlinedLabel(rocksLayer, 34, onScreen(across, 1.0f / 18));
     updateBattleStatusLabel();
     showCommunityName(std::min(TheGame::lastUnlockedAge, kHighestFirstRank));
     buildAbilityIcons();
@@ -92,7 +95,7 @@ void MenuScene::buildLandscape() {
 
     rocksLayer = overviewLayer->add(std::make_unique<Layer>(), -3);
     rocksSprite = addPlane(rocksLayer, "rocks.png", 0);
-    for (const float across : {1.45f, -0.45f}) {
+    for (const float across : {1.45f, -0.45f, 2.4f, -1.4f}) {
         addSprite(rocksSprite, "rocks.png", rocksSprite->size().at(across, 0.5f))
             ->setColour(kEveningLight);
     }

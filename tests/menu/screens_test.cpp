@@ -147,6 +147,16 @@ TEST_F(Menu, CrazyModeEndsAtTheNewestAge) {
     EXPECT_FALSE(TheGame::crazyMode);
 }
 
+TEST_F(Menu, TheCrazyHeadCoversNoBattle) {
+    open({{"SeignioryName", "Kayı"}, {"CompletedBattle_1_18", "true"}});
+    tap(menu().playButton);
+    tap(menu().previousAgeButton);
+    ASSERT_TRUE(menu().crazyHead->isVisible());
+    game.drag({300, 300}, {1000, 300});
+    tap(menu().fightMapSprite->child(0));
+    EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, "maps/a1b0.tmx");
+}
+
 // A key that the table lacks stands on screen as it is, and its underscore gives it away.
 void expectNoBareKeys(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
