@@ -13,9 +13,9 @@ constexpr std::string_view kOpeningMarks = "（《“‘(«·";
 constexpr std::string_view kPauses = "，。、！？：；,.!?:;،؛؟";
 
 // How bad a line looks, in squared columns left empty at its end.
-constexpr float kEndInsideSentence = 6;
-constexpr float kEndInsideChinesePhrase = 200;  // it may well cut a word in two
-constexpr float kEndOnLoneLetter = 60;
+constexpr float kEndInsideSentence = 25;
+constexpr float kEndInsideChinesePhrase = 900;  // it may well cut a word in two
+constexpr float kEndOnLoneLetter = 80;
 constexpr float kOrphan = 400;
 constexpr float kShortestLastLine = 0.4f;  // of a full line
 
