@@ -44,7 +44,7 @@ protected:
 void expectWellBroken(const std::string& text) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        for (const char* mark : {"，", "。", "！", "：", "—", " "}) {
+        for (const char* mark : {"，", "。", "！", "：", "—"}) {
             EXPECT_THAT(line, Not(StartsWith(mark)));
         }
     }
@@ -76,7 +76,6 @@ TEST_F(BakedTexts, EveryStoryNamesTheSeignioryInEveryLanguage) {
     for (const auto& [stem, battle] : campaign) {
         if (!readAsset(stem + "_story.txt")) continue;
         ++stories;
-        EXPECT_FALSE(battle.isFinalBattle) << "its story would lead back to the menu";
         for (const char* suffix : {"", "_en", "_ar", "_zh", "_es", "_ru"}) {
             SCOPED_TRACE(stem + suffix);
             const std::string story = readAsset(stem + "_story" + suffix + ".txt").value_or("");

@@ -12,6 +12,8 @@ constexpr std::string_view kClosingMarks = "，。、！？：；）》”’…
 constexpr std::string_view kOpeningMarks = "（《“‘(«·";
 constexpr std::string_view kPauses = "，。、！？：；,.!?:;،؛؟";
 
+constexpr float kSpacesPerColumn = 1.9f;
+
 // How bad a line looks, in squared columns left empty at its end.
 constexpr float kEndInsideSentence = 25;
 constexpr float kEndInsideChinesePhrase = 900;  // it may well cut a word in two
@@ -30,7 +32,7 @@ constexpr Script kEastAsian{"\u2E80", "\uFFEF", 2};
 constexpr Script kScripts[]{
     {"\u0300", "\u036F", 0},     // accents
     {"\u064B", "\u0652", 0},     // Arabic vowel signs
-    {"\u0600", "\u06FF", 0.9f},  // Arabic
+    {"\u0600", "\u06FF", 0.7f},  // Arabic
     kEastAsian,
 };
 
@@ -132,6 +134,9 @@ std::vector<size_t> bestLineEnds(std::span<const Word> words, float columns) {
 }
 
 std::string breakParagraph(std::string_view paragraph, float columns) {
+    // Labels are scaled to fit. An empty line of full width keeps a terse text from looming.
+    if (paragraph.empty()) return std::string(static_cast<size_t>(columns * kSpacesPerColumn), ' ');
+
     const std::vector<Word> words = wordsOf(paragraph);
     const std::vector<size_t> ends = bestLineEnds(words, columns);
     std::string lines;
