@@ -26,6 +26,8 @@ struct WindowTexture : Texture {
 
 // Left to itself, SDL falls back to drawing where nobody can see it.
 bool startVideo() {
+    // Wayland's library would complain aloud that it has nowhere to look.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
