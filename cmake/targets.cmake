@@ -44,10 +44,14 @@ function(sancak_bake name folder)
     add_dependencies(assets assets_${name})
 endfunction()
 
-# sancak_tests(folder [libraries...]): a folder of tests/ as the program <folder>_tests.
+# sancak_tests(folder [libraries...] [PROPERTIES ...]): a folder of tests/ as the program
+# <folder>_tests.
 function(sancak_tests folder)
+    cmake_parse_arguments(arg "" "" PROPERTIES ${ARGN})
     sancak_sources(sources ${folder})
     add_executable(${folder}_tests ${sources})
-    target_link_libraries(${folder}_tests PRIVATE test_support GTest::gmock GTest::gtest_main ${ARGN})
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
+    target_link_libraries(${folder}_tests
+        PRIVATE test_support GTest::gmock GTest::gtest_main ${arg_UNPARSED_ARGUMENTS})
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST
+        PROPERTIES TIMEOUT 600 ${arg_PROPERTIES})
 endfunction()
