@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "e2e/waiting.h"
-
 namespace sancak::e2e {
 namespace {
 
@@ -70,17 +68,29 @@ void Display::drag(Vec2 from, Vec2 to) const {
 // The server draws straight into a file, which ends with the pixels: blue, green, red and a spare.
 Bitmap Display::picture() const {
     constexpr std::size_t kBytes = 4 * kWidth * kHeight;
-    const std::string dump = contentsOf(memory_.path() + "/Xvfb_screen0");
+    const std::string bytes = dump();
     Bitmap picture(kWidth, kHeight);
-    if (dump.size() < kBytes) return picture;
+    if (bytes.size() < kBytes) return picture;
 
-    const auto* pixel = reinterpret_cast<const std::uint8_t*>(&dump[dump.size() - kBytes]);
+    const auto* pixel = reinterpret_cast<const std::uint8_t*>(&bytes[bytes.size() - kBytes]);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x, pixel += 4) {
             picture.at(x, y) = {pixel[2], pixel[1], pixel[0]};
         }
     }
     return picture;
+}
+
+Condition Display::catchesUp() const {
+    // A frame that was under way, one caught half drawn, and some to spare.
+    constexpr int kChanges = 4;
+    return [this, last = dump(), changes = 0]() mutable {
+        if (std::string now = dump(); now != last) {
+            last = std::move(now);
+            ++changes;
+        }
+        return changes >= kChanges;
+    };
 }
 
 std::optional<Rect> Display::find(Colour colour) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "e2e/process.h"
+#include "e2e/waiting.h"
 #include "engine/bitmap.h"
 
 namespace sancak::e2e {
@@ -23,10 +24,15 @@ public:
     void drag(Vec2 from, Vec2 to) const;
 
     Bitmap picture() const;
+    // Holds once the picture has changed so often that the game must have dealt with all input so
+    // far.
+    Condition catchesUp() const;
     // The leftmost patch of a pure colour, which may be dimmed to a little over half.
     std::optional<Rect> find(Colour colour) const;
 
 private:
+    std::string dump() const { return contentsOf(memory_.path() + "/Xvfb_screen0"); }
+
     const Network& network_;
     std::string name_;
     TemporaryFolder memory_;

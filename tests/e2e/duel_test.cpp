@@ -108,10 +108,12 @@ void Duel::marchAndCharge(Player& host) {
 
 // Of the two plain buttons in the pause menu, the way out is the lower.
 void Duel::leave(Player& player) {
-    ASSERT_TRUE(player.press(kPauseButton, "the pause menu", player.sees(kPlainButton)));
     const auto exit = [&] {
-        const auto buttons = player.display.find(kPlainButton.colour);
-        if (buttons) player.display.tap(buttons->low + Vec2{0.05f, 0.03f});
+        if (const auto buttons = player.display.find(kPlainButton.colour)) {
+            player.display.tap(buttons->low + Vec2{0.05f, 0.03f});
+        } else {
+            player.tap(kPauseButton);
+        }
     };
     ASSERT_TRUE(player.tryUntil("the farewell", exit, sends(player, "#5;")));
 }

@@ -9,6 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr Vec2 kNameField{0.5f, 0.95f};
 constexpr Vec2 kCampaignTab{0.3f, 0.85f};
 
 Vec2 centreOf(const Rect& patch) {
@@ -69,7 +70,7 @@ Outcome Player::tryUntil(std::string_view what, const Deed& deed, const Conditio
         held = holds();
         return held || hasEnded;
     };
-    for (auto pause = 500ms; !isSettled(); pause = std::min(pause * 3 / 2, 8000ms)) {
+    for (auto pause = 1000ms; !isSettled(); pause = std::min(pause * 3 / 2, 8000ms)) {
         if (std::chrono::steady_clock::now() > deadline) break;
         deed();
         if (eventually(isSettled, pause)) break;
@@ -106,6 +107,9 @@ Outcome Player::enterName() {
     if (Outcome open = press(kNameButton, "the field", buttonIsBetween(0.9f, 1)); !open) {
         return open;
     }
+    // A tap too many has closed the field again, and keys count only once it is open.
+    display.tap(kNameField);
+    if (Outcome open = waitUntil("the caret to blink", display.catchesUp()); !open) return open;
     display.xdotool({"type", name + "x"});
     display.xdotool({"key", "BackSpace", "Return"});
     return waitUntil("the name to be saved", hasSaved("SeignioryName=" + name));
@@ -130,7 +134,8 @@ Outcome Player::quit() {
 Outcome Player::commandArchers(Vec2 place, const Condition& obeyed) {
     const auto command = [&] {
         tap(kArchersButton);
-        display.tap(place);
+        // An order too many could find its target dead, and would be a march.
+        if (!obeyed()) display.tap(place);
     };
     return tryUntil("the archers to obey", command, obeyed);
 }

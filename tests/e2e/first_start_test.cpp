@@ -4,19 +4,17 @@
 namespace sancak::e2e {
 namespace {
 
-using Campaign = EndToEnd;
+using FirstStart = EndToEnd;
 
-TEST_F(Campaign, TheFirstBattleIsWonAndStaysWon) {
+TEST_F(FirstStart, TheFirstBattleIsWonAndStaysWon) {
     Player osman("Osman");
     osman.launch();
     ASSERT_TRUE(osman.enterName());
     ASSERT_TRUE(osman.sideWithTheOttomans());
     ASSERT_TRUE(osman.pickNewestBattle("a0b0"));
-    ASSERT_TRUE(osman.press(kGreenButton, "the menu to go", no(osman.sees(kQuitButton))));
+    ASSERT_TRUE(osman.press(kGreenButton, "the button to go", no(osman.sees(kGreenButton))));
 
-    // Only the story has a green button now, and it lasts four minutes unless it is skipped.
-    ASSERT_TRUE(osman.waitUntil(
-        "the story", [&] { return osman.sees(kGreenButton)() && !osman.sees(kPauseButton)(); }));
+    // The next green button is the story's, which lasts minutes unless it is skipped.
     ASSERT_TRUE(osman.press(kGreenButton, "the battle", osman.sees(kPauseButton)));
 
     const Condition isWon = osman.hasSaved("CompletedBattle_0_0=true");
