@@ -34,13 +34,15 @@ bool GameApplication::launch() {
 }
 
 void GameApplication::enterBackground() {
+    wasPaused_ = engine().isPaused();
     engine().pause();
     audio().pauseMusic();
     audio().stopEffects();
 }
 
 void GameApplication::enterForeground() {
-    engine().resume();
+    // A battle must not go on behind its pause menu.
+    if (!wasPaused_) engine().resume();
     audio().resumeMusic();
 }
 

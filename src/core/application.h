@@ -16,6 +16,9 @@ public:
     // All of the launch but its first scene: language, window, screen size and texts.
     // For tests and tools too. False when there is no display.
     static bool prepare();
+
+private:
+    bool wasPaused_ = false;
 };
 
 }  // namespace sancak

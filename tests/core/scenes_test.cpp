@@ -36,6 +36,18 @@ TEST_F(CoreScenes, TheDesktopIntroIsOverInAMoment) {
     EXPECT_EQ(menus, 1);
 }
 
+TEST_F(CoreScenes, TheGameComesBackFromTheBackgroundAsItLeft) {
+    FreshGame game;
+    GameApplication application;
+    for (const bool wasPaused : {false, true}) {
+        if (wasPaused) game.pause();
+        application.enterBackground();
+        EXPECT_TRUE(game.isPaused());
+        application.enterForeground();
+        EXPECT_EQ(game.isPaused(), wasPaused);
+    }
+}
+
 TEST_F(CoreScenes, APhoneWaitsForTouchesAndHandsOverOnce) {
     FreshGame game;
     ASSERT_TRUE(GameApplication().launch());
