@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kCannotStart = 127;
 constexpr int kKilledBySignal = 128;
+constexpr std::array kInherited{"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS",
+                                "UBSAN_OPTIONS"};
 
 bool tellKernel(const char* file, const std::string& text) {
     return static_cast<bool>(std::ofstream(file) << text << std::flush);
@@ -69,9 +72,11 @@ std::string Network::path() const {
 }
 
 Process::Process(const Network& network, const Words& command, const Words& environment) {
-    const char* path = std::getenv("PATH");
     Words variables = environment;
-    variables.push_back(std::string("PATH=") + (path != nullptr ? path : "/usr/bin"));
+    for (const char* name : kInherited) {
+        if (const char* value = std::getenv(name))
+            variables.push_back(std::string(name) + '=' + value);
+    }
     const std::vector<char*> argv = pointersTo(command);
     const std::vector<char*> envp = pointersTo(variables);
 

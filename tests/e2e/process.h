@@ -36,7 +36,7 @@ private:
 
 class Process {
 public:
-    // Of the test's own environment the program gets the PATH alone.
+    // Of the test's own environment the program gets only the PATH and the sanitizers' options.
     Process(const Network& network, const Words& command, const Words& environment = {});
     ~Process();
 
