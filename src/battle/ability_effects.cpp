@@ -9,9 +9,29 @@ namespace {
 
 using Unit = OttomanSwordsman;
 
-float atLevel(Ability ability, float first, float perLevel) {
-    return static_cast<float>(abilityLevel(ability) - 1) * perLevel + first;
-}
+// What an ability is worth at level 1, and what each further level adds.
+struct Strength {
+    Ability ability;
+    float first;
+    float perLevel;
+
+    float now() const { return static_cast<float>(abilityLevel(ability) - 1) * perLevel + first; }
+};
+
+constexpr Strength kSpeed{Ability::Charge, 1.6f, 0.25f};
+constexpr Strength kHealing{Ability::Heal, 0.4f, 0.3f};
+constexpr Strength kDefence{Ability::DefenceBoost, 0.4f, 0.1f};
+constexpr Strength kFury{Ability::AttackBoost, 1.7f, 0.4f};
+constexpr int kBoostSecondsPerLevel = 5;
+
+// So few flames must be large to be seen in a crowd.
+constexpr float kAuraSize = 2.3f;
+
+// Shares of full health.
+constexpr float kRaisedSoldier = 0.74f;
+constexpr float kRaisedAlly = 0.65f;
+constexpr float kFirstBreath = 0.05f;  // given as a heal, for its glow
+constexpr float kRisingSlowness = 1.8f;
 
 void showAura(Unit& unit, Colour colour, int ticks) {
     if (TheGame::isDetailsOff) return;
@@ -19,43 +39,46 @@ void showAura(Unit& unit, Colour colour, int ticks) {
                                         toFloats(colour), toFloats(colour));
     aura.position = ParticlePosition::Grouped;
     aura.count = 5;
-    showBurst(unit, aura);
+    aura.spread = {};
+    showBurst(unit, enlarged(aura, kAuraSize));
 }
 
 }  // namespace
 
 void boost(Unit& unit, Ability ability) {
-    const int ticks = 5 * abilityLevel(ability) + 5;
+    const int ticks = kBoostSecondsPerLevel * (abilityLevel(ability) + 1);
     if (ability == Ability::Charge) {
-        unit.tempSpeedFactor = atLevel(ability, 1.6f, 0.25f);
+        unit.tempSpeedFactor = kSpeed.now();
         unit.tempSpeedTicks = ticks;
         unit.restartWalk = true;
         showAura(unit, kYellow, ticks);
     } else if (ability == Ability::DefenceBoost) {
-        unit.tempDefence = atLevel(ability, 0.4f, 0.1f);
+        unit.tempDefence = kDefence.now();
         unit.tempDefenceTicks = ticks;
         showAura(unit, kBlue, ticks);
     } else {
-        unit.tempAttackFactor = atLevel(ability, 1.7f, 0.4f);
+        unit.tempAttackFactor = kFury.now();
         unit.tempAttackTicks = ticks;
         showAura(unit, kRed, ticks);
     }
 }
 
 float healedFraction() {
-    return atLevel(Ability::Heal, 0.4f, 0.3f);
+    return kHealing.now();
 }
 
 void raiseFromTheDead(BattleScene& battle, Unit& unit, std::optional<Vec2> muster) {
     std::erase(battle.deadUnits, &unit);
     battle.units.push_back(&unit);
     unit.dead = false;
-    unit.health = unit.maxHealth * (unit.team == Team::Ally ? 0.65f : 0.74f);
+    unit.health = unit.maxHealth * (unit.team == Team::Ally ? kRaisedAlly : kRaisedSoldier);
     unit.sprite->setOpacity(255);
-    unit.receiveHealing(0.05f, false);
+    // In a network battle the bar turned black while he waited for word of his death.
+    unit.healthBarBg->setColour(kWhite);
+    unit.receiveHealing(kFirstBreath, false);
 
     const Frames& fall = unit.getDieFrames();
-    const float delay = unit.dieFrameDelay * 1.8f / TheGame::pace;
+    const float delay = unit.dieFrameDelay * kRisingSlowness / TheGame::pace;
     const auto standUp = [&unit, muster] {
         unit.animState = AnimState::Stopped;
         unit.setTargetLocation(muster.value_or(unit.position()));
@@ -69,7 +92,7 @@ void convert(BattleScene& battle, Unit& unit, Team side) {
     battle.changeSide(unit, side);
     unit.winIfAllDie = false;
     unit.usePathPlanning = false;
-    unit.behaviour = Behaviour::Normal;
+    BattleScene::standDown(unit);
     unit.forgetTargetUnit();
     if (!TheGame::isDetailsOff) {
         showBurst(unit, burstParticles(0.2f, 1.8f, {255, 0, 255, 255}, {55, 0, 55, 0}));

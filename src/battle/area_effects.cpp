@@ -12,6 +12,8 @@ using Unit = OttomanSwordsman;
 
 // A blast throws a unit of this weight just out of its circle.
 constexpr float kManWeight = 85;
+constexpr float kHopSeconds = 0.4f;
+constexpr float kSkidSeconds = 0.6f;
 
 bool reaches(Vec2 point, float radius, const Unit& unit) {
     return BattleScene::distanceOfVectorsAtSlope(unit.position(), point) <= radius + unit.radius;
@@ -22,16 +24,16 @@ template <typename Visit>
 void forEachExposed(const BattleScene& battle, Vec2 point, float radius, Sides sides, Visit visit) {
     battle.scanCells(point, radius, sides, [&](const auto& listed) {
         for (Unit* unit : listed) {
-            if ((sides & sideBit(unit->team)) && unit->attackable && unit->isStanding())
-                visit(*unit);
+            if (!(sides & sideBit(unit->team))) continue;
+            if (unit->attackable && unit->isStanding()) visit(*unit);
         }
     });
 }
 
 void knockBack(Unit& unit, Vec2 direction, float push) {
     const Vec2 position = unit.position();
-    unit.sprite->run(jumpTo(0.4f / TheGame::pace, position, push / 3), ActionTag::KnockBack);
-    unit.sprite->run(moveTo(0.6f / TheGame::pace, position + direction * push, easeOut(3)),
+    unit.sprite->run(jumpTo(kHopSeconds / TheGame::pace, position, push / 3), ActionTag::KnockBack);
+    unit.sprite->run(moveTo(kSkidSeconds / TheGame::pace, position + direction * push, easeOut(3)),
                      ActionTag::KnockBack);
 }
 

@@ -24,8 +24,10 @@ void buildIntoItsTile(BattleScene& battle, Unit& wall) {
 }
 
 void growTree(Unit& tree) {
+    constexpr int kSmallestPercent = 75;
+    constexpr int kSpreadPercent = 75;
     if (tree.description != "Tree4") {
-        tree.scaleBody(static_cast<float>(randomInt() % 75 + 75) / 100);
+        tree.scaleBody(static_cast<float>(kSmallestPercent + randomInt() % kSpreadPercent) / 100);
     }
     if (TheGame::isDetailsOff) tree.sprite->setVisible(false);
 }

@@ -29,6 +29,8 @@ class Emitter;
 class Label;
 
 inline constexpr float kStepSeconds = 0.1f;
+// A tap waits this long to see whether it becomes a double tap.
+inline constexpr int kStepsToConfirmTap = 2;
 // In the last age everything is drawn smaller and the enemy is far stronger.
 inline constexpr int kLastAge = 4;
 // The highest `buildingBrightness` that counts as night.
@@ -76,6 +78,9 @@ public:
     void looseTheBattle();
     void looseBecause(std::string reason);
     bool isDecided() const { return battleWon || battleLost; }
+    // The gold that a victory brings: none in a network battle.
+    static int victoryReward();
+    static void recordAsCompleted();
     void skipToNextScene();
     void restartScene();
 
@@ -87,8 +92,7 @@ public:
     void runTimedScript();
     void showNextNotification();
 
-    // ---- Production (production.cpp) and factories, which register nothing (factories.cpp)
-    // ----
+    // ---- Production (production.cpp) and factories, which add nothing (factories.cpp) ----
 
     void produce(Unit& producer);
     void unitProducedUnit(const Unit* producer, Unit* produced);
@@ -376,6 +380,7 @@ public:
     float maxZoom = 1;
 
     // Fingers, in screen points.
+    Touch lastTouch{};
     bool finger0Down = false;
     bool finger1Down = false;
     Vec2 finger0Location{-500, -500};
@@ -388,6 +393,7 @@ public:
     float areaRadius = 250;
 
     // What the last tap on the map hit, or came close to.
+    static constexpr float kNobodyNear = 20000;
     Unit* touchedEnemyMobile = nullptr;
     Unit* touchedEnemyOther = nullptr;
     Unit* touchedEnemyAttackerImmobile = nullptr;
@@ -395,9 +401,9 @@ public:
     Unit* touchedOwnImmobile = nullptr;
     Unit* touchedBarrel = nullptr;
     Unit* closestEnemy = nullptr;
-    float closestEnemyDistance = 20000;
+    float closestEnemyDistance = kNobodyNear;
     Unit* closestOwn = nullptr;
-    float closestOwnDistance = 20000;
+    float closestOwnDistance = kNobodyNear;
 
     // Markers on the map.
     Unit* orderedTarget = nullptr;  // the attack pointer follows it

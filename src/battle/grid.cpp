@@ -139,6 +139,7 @@ bool BattleScene::isLocationOccupiedByAUnit(Vec2 point, Unit*& occupant, const U
 }
 
 Vec2 BattleScene::findClosestEmptySpaceForUnit(const Unit* unit) const {
+    if (unit == nullptr) return {};
     for (int ring = 1; ring <= kWidestSpaceSearch; ++ring) {
         for (int i = -ring; i <= ring; ++i) {
             // The inside of a square was found taken with the squares before it.

@@ -1,15 +1,16 @@
 #include "battle/items.h"
 
+#include "battle/unit_kinds.h"
 #include "core/the_game.h"
-#include "units/ottoman_swordsman.h"
 
 namespace sancak {
 
 void applyYatagan(OttomanSwordsman& unit, float factor) {
-    unit.damage *= factor;
+    if (fightsHandToHand(unit)) unit.damage *= factor;
 }
 
 void applyBow(OttomanSwordsman& unit, float factor) {
+    if (unit.unitType != UnitType::Archy) return;
     unit.damage *= factor;
     unit.autoRange *= factor;
     unit.range *= factor;
@@ -17,11 +18,8 @@ void applyBow(OttomanSwordsman& unit, float factor) {
 }
 
 void applyItemBonus(OttomanSwordsman& unit) {
-    if (unit.unitType == UnitType::Archy) {
-        if (!TheGame::isOttomanBowDisabled) applyBow(unit, kItemFactor);
-    } else if (isSoldier(unit.unitType)) {
-        if (!TheGame::isBursaYataganDisabled) applyYatagan(unit, kItemFactor);
-    }
+    if (!TheGame::isOttomanBowDisabled) applyBow(unit, kItemFactor);
+    if (!TheGame::isBursaYataganDisabled) applyYatagan(unit, kItemFactor);
 }
 
 }  // namespace sancak

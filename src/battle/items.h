@@ -8,9 +8,8 @@ class OttomanSwordsman;
 
 inline constexpr float kItemFactor = 2;
 
-// For foot soldiers and horsemen.
+// Foot soldiers and horsemen carry the yatagan, archers the bow. Anybody else stays as he is.
 void applyYatagan(OttomanSwordsman& unit, float factor);
-// For archers.
 void applyBow(OttomanSwordsman& unit, float factor);
 
 // Arms a new soldier of the player's own lines with his item, if it is switched on.

@@ -62,8 +62,9 @@ Makeover lastAgeMakeover(Product product, bool isCopy) {
     const auto crowd = std::ranges::find(kCrowds, product, &Crowd::product);
     if (crowd == kCrowds.end()) return {};
     Makeover makeover = crowd->lastAge;
-    if (TheGame::isEuropean && crowd->tintAgainstEuropeans)
+    if (TheGame::isEuropean && crowd->tintAgainstEuropeans) {
         makeover.tint = crowd->tintAgainstEuropeans;
+    }
     if (isCopy && crowd->tintOfCopies) makeover.tint = crowd->tintOfCopies;
     return makeover;
 }

@@ -14,6 +14,8 @@ namespace {
 using Unit = OttomanSwordsman;
 
 constexpr float kFormationSpacing = 80;
+constexpr Size kPointerSize{96, 96};
+constexpr float kPointerFrameSeconds = 0.06f;
 constexpr Colour kBlush{255, 190, 190};
 constexpr float kBlinkSeconds = 0.1f;
 
@@ -34,7 +36,7 @@ public:
     }
 
     void gallop() const {
-        if (horses_ > 2) {
+        if (horses_ >= kSmallestHerd) {
             audio().playEffect("sounds/gallopall.mp3");
         } else if (horses_ > 0) {
             playOneOf("sounds/gallop", 2);
@@ -73,10 +75,10 @@ void pointAt(Sprite& pointer, const Unit& target) {
     Frames frames;
     for (const char* stage : {"4", "3", "2", "1", "0", "none"}) {
         frames.emplace_back(std::string("attackpointer/attackpointer") + stage + ".png",
-                            Size{96, 96});
+                            kPointerSize);
     }
     pointer.setPosition(target.position() + Vec2{0, target.height});
-    pointer.run(animate(std::move(frames), 0.06f));
+    pointer.run(animate(std::move(frames), kPointerFrameSeconds));
 }
 
 void blink(Sprite& body) {

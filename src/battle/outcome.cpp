@@ -19,13 +19,8 @@ std::string resultText(const std::string& headline) {
     return "       " + headline + "         \n \n \n \n \n \n";
 }
 
-void recordAsCompleted() {
-    TheGame::recordCompletedBattleDB(TheGame::currentAge, TheGame::lastSelectedBattleNumber);
-}
-
 void payReward() {
-    const Battle& battle = TheGame::currentlySelectedBattle;
-    TheGame::addGold(TheGame::crazyMode ? battle.crazyReward : battle.reward);
+    TheGame::addGold(BattleScene::victoryReward());
 
     // Each new age is worth sharing again.
     if (TheGame::currentAge > 0 && TheGame::lastSelectedBattleNumber == 0) {
@@ -42,6 +37,16 @@ std::unique_ptr<Scene> closingStory() {
 }
 
 }  // namespace
+
+int BattleScene::victoryReward() {
+    if (TheGame::isMultiplayer) return 0;
+    const Battle& battle = TheGame::currentlySelectedBattle;
+    return TheGame::crazyMode ? battle.crazyReward : battle.reward;
+}
+
+void BattleScene::recordAsCompleted() {
+    TheGame::recordCompletedBattleDB(TheGame::currentAge, TheGame::lastSelectedBattleNumber);
+}
 
 void BattleScene::completeTheBattle() {
     if (isDecided()) return;

@@ -1,5 +1,6 @@
 // Arrows, stones and cannon balls. Each is a sprite that jumps to its aim, and a call on landing.
 // An arrow leads a walking target; stones and balls fall where the target stood.
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -32,6 +33,11 @@ constexpr float kStrayArrowRadius = 50;
 constexpr float kImpactRadius = 10;
 constexpr float kShrapnelRadius = 45;
 constexpr int kMostCrushed = 200;
+constexpr std::array kShockRings{25.0f, 35.0f, 55.0f};
+
+constexpr float kTrailScale = 0.6f;
+constexpr float kSparkSeconds = 0.2f;
+constexpr float kAfterglowSeconds = 0.3f;
 
 class Flight {
 public:
@@ -58,12 +64,13 @@ public:
         ParticleStyle fire = fireParticles();
         fire.removeWhenFinished = true;
         fire.position = ParticlePosition::Free;
-        fire.duration = (seconds_ + 0.3f) / TheGame::pace;
-        fire.life.mean = 0.2f / TheGame::pace;
+        fire.duration = (seconds_ + kAfterglowSeconds) / TheGame::pace;
+        fire.life.mean = kSparkSeconds / TheGame::pace;
         fire.rate = missile_.sparksInASecond * TheGame::pace;
+        fire.spread = {};  // or the trail would be a scatter of blobs
         fire.endColour.mean = fadingTo;
         Emitter& trail = *map_.add(std::make_unique<Emitter>(fire), kFrontZ);
-        trail.setScale(0.6f);
+        trail.setScale(kTrailScale);
         trail.setPosition(from_);
         trail.run(arc());
     }
@@ -148,7 +155,7 @@ void BattleScene::registerCannonBall(Vec2 from, Vec2 to, Unit* target, float dam
     flight.launch([this, target, ground = target->position(), damage] {
         crush(*this, ground, kImpactRadius, damage / 2, target->team);
         crush(*this, ground, kShrapnelRadius, damage / 2, target->team);
-        for (const float radius : {25.0f, 35.0f, 55.0f}) blastArea(ground, radius);
+        for (const float radius : kShockRings) blastArea(ground, radius);
         if (claimSound(BattleSound::BallImpact)) audio().playEffect("sounds/catapulthit.mp3");
     });
     flight.trailFire({1, 1, 1, 0});

@@ -14,6 +14,7 @@ using Unit = OttomanSwordsman;
 
 constexpr float kObstacleClearance = 100;
 constexpr float kRoomToSwing = 1.4f;
+constexpr float kShoveSpeed = 4;  // in walking speeds
 // A foe with this many at him needs no more.
 constexpr int kEnoughAttackers = 3;
 
@@ -51,7 +52,7 @@ void stepOffObstacle(const BattleScene& battle, Unit& unit, GridIndex tile) {
 }
 
 Action slideTo(const Unit& unit, Vec2 place, float gap) {
-    return moveTo(gap / unit.speed * 0.25f / TheGame::pace, place);
+    return moveTo(gap / unit.speed / kShoveSpeed / TheGame::pace, place);
 }
 
 bool isCrowdedOutBy(const Unit& unit, const Unit& other) {

@@ -13,11 +13,21 @@ namespace {
 
 using Unit = OttomanSwordsman;
 
-constexpr int kStepsToConfirmTap = 2;
 constexpr int kMovePointerFade = 30;
 constexpr int kHealthBarFade = 40;
 // A chase is planned anew when the quarry has come this far from where it was last seen.
 constexpr float kChaseSlack = 50;
+
+// The chores that are not for every step fall on different ones.
+struct Rhythm {
+    int period;
+    int phase;
+
+    bool fallsOn(std::int64_t stepCount) const { return stepCount % period == phase; }
+};
+constexpr Rhythm kAllowSoundsAgain{.period = 4, .phase = 1};
+constexpr Rhythm kReplanChases{.period = 10, .phase = 2};
+constexpr Rhythm kPlayHoofbeats{.period = 15, .phase = 3};
 
 struct Pace {
     float pace;
@@ -57,11 +67,11 @@ void followOrderedTarget(BattleScene& battle) {
 }
 
 void keepSoundsGoing(BattleScene& battle) {
-    if (battle.stepCount % 4 == 1) {
+    if (kAllowSoundsAgain.fallsOn(battle.stepCount)) {
         for (SoundThrottle& throttle : battle.soundThrottles) throttle.count = 0;
     }
-    if (battle.stepCount % 15 == 3 && battle.gallopingHorseCount > 0) {
-        audio().playEffect(battle.gallopingHorseCount > 2 ? "sounds/horsegalloploop.mp3"
+    if (kPlayHoofbeats.fallsOn(battle.stepCount) && battle.gallopingHorseCount > 0) {
+        audio().playEffect(battle.gallopingHorseCount >= kSmallestHerd ? "sounds/horsegalloploop.mp3"
                                                           : "sounds/horsesingleloop.mp3");
     }
 }
@@ -87,7 +97,7 @@ void chase(const BattleScene& battle, Unit& unit) {
     if (!unit.mobile) return unit.goIdle();
     const Vec2 quarry = unit.targetUnit->position();
     if (BattleScene::distanceOfVectorsAtSlope(quarry, unit.targetLocation) > kChaseSlack ||
-        battle.stepCount % 10 == 2) {
+        kReplanChases.fallsOn(battle.stepCount)) {
         unit.setTargetLocation(quarry);
     }
 }

@@ -13,6 +13,8 @@ using Unit = OttomanSwordsman;
 
 constexpr float kFarthest = 100000;
 constexpr float kFarthestRaid = 10000;
+constexpr float kPanicSpeed = 1.5f;
+constexpr int kPanicSeconds = 2;
 
 // Rules most candidates out without a division or a root. It errs on the side of looking closer.
 bool isSurelyBeyond(Vec2 offset, float gap) {
@@ -185,9 +187,7 @@ void BattleScene::unitAttackClosestEnemyAtAutoRange(Unit* unit, bool skipCurrent
             if (!isWorthAttacking(unit->team, *other)) continue;
             if (unit->team == Team::Ally && other->unitType == UnitType::Wall) continue;
             const float gap = distanceOfVectorsAtSlope(other->position(), position);
-            if (gap <= reach && gap > unit->minRange) {
-                shortlist.consider(other, gap);
-            }
+            if (gap <= reach && gap > unit->minRange) shortlist.consider(other, gap);
         }
     });
     takeTarget(*this, *unit, shortlist.choice());
@@ -246,8 +246,8 @@ void BattleScene::unitRun(Unit* unit) {
     unit->attacker = false;
     unit->forgetTargetUnit();
     unit->setTargetLocation(*refuge);
-    unit->tempSpeedFactor = 1.5f;
-    unit->tempSpeedTicks = 2;
+    unit->tempSpeedFactor = kPanicSpeed;
+    unit->tempSpeedTicks = kPanicSeconds;
 }
 
 }  // namespace sancak

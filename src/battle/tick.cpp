@@ -14,7 +14,16 @@ using Unit = OttomanSwordsman;
 constexpr int kSecondsBetweenRaids = 10;
 // Producers get this long to fill an empty field before anybody counts as wiped out.
 constexpr int kSecondsOfGrace = 5;
+// A special battle counts as completed once the player has stayed this long.
 constexpr int kVisitSeconds = 3;
+
+constexpr int kAmbienceSecond = 2;
+constexpr int kWarCrySecond = 25;
+constexpr int kDarkestDay = 254;
+// Music starts when enough soldiers are at it; a long battle gets another piece for a larger fight.
+constexpr int kSecondsOfALongBattle = 100;
+constexpr int kSmallestSkirmish = 7;
+constexpr int kSmallestMelee = 11;
 
 constexpr int kCorpseFade = 2;
 constexpr int kOpacityOfMourning = 244;
@@ -22,6 +31,8 @@ constexpr int kOpacityOfOblivion = 24;
 
 // Those who come this near an escape point turn and fight.
 constexpr float kRallyingDistance = 1200;
+constexpr int kRefugeWidth = 400;
+constexpr int kRefugeDepth = 240;
 
 template <typename Test>
 int countLiving(const BattleScene& battle, Team side, Test test) {
@@ -35,27 +46,28 @@ bool isAtEase(const Unit& unit) {
 }
 
 void playOpeningSounds(const BattleScene& battle) {
-    if (battle.tickCount == 2) {
+    if (battle.tickCount == kAmbienceSecond) {
         // Without music to follow it, the ambience goes on for good.
         const bool loops = TheGame::isMusicOff == 1;
         if (battle.rainOn) {
             audio().playMusic("sounds/rain.mp3", loops);
-        } else if (!battle.snowOn && battle.buildingBrightness > 253) {
+        } else if (!battle.snowOn && battle.buildingBrightness >= kDarkestDay) {
             audio().playMusic("sounds/birds.mp3", loops);
         } else if (!battle.snowOn && battle.buildingBrightness <= kBrightestNight) {
             audio().playMusic("sounds/night.mp3", loops);
         }
     }
-    if (battle.tickCount == 25 && battle.chargeAllies && !TheGame::isEuropean) {
+    if (battle.tickCount == kWarCrySecond && battle.chargeAllies && !TheGame::isEuropean) {
         audio().playMusic("music/cihadezani.mp3");
     }
 }
 
 void playBattleMusic(const BattleScene& battle) {
     if (audio().isMusicPlaying() || TheGame::isMusicOff == 1) return;
-    if (battle.tickCount < 100 && battle.engagedAttackerCount > 6) {
+    const int fighters = battle.engagedAttackerCount;
+    if (battle.tickCount < kSecondsOfALongBattle && fighters >= kSmallestSkirmish) {
         audio().playMusic("music/dorvikaction1.mp3");
-    } else if (battle.tickCount > 100 && battle.engagedAttackerCount > 10) {
+    } else if (battle.tickCount > kSecondsOfALongBattle && fighters >= kSmallestMelee) {
         audio().playMusic("music/dorvikaction2.mp3");
     }
 }
@@ -192,7 +204,7 @@ void retreat(const BattleScene& battle, Unit& unit) {
         return;
     }
     unit.forgetTargetUnit();
-    unit.setTargetLocation(*refuge + randomOffset(400, 240));
+    unit.setTargetLocation(*refuge + randomOffset(kRefugeWidth, kRefugeDepth));
 }
 
 void letUnitThink(BattleScene& battle, Unit& unit, bool retreating) {
@@ -218,7 +230,7 @@ void BattleScene::tick() {
     updateArmyStatistics();
     updateHudButtons();
     if (tickCount == kVisitSeconds && TheGame::currentlySelectedBattle.isSpecialBattle) {
-        TheGame::recordCompletedBattleDB(TheGame::currentAge, TheGame::lastSelectedBattleNumber);
+        recordAsCompleted();
     }
     playOpeningSounds(*this);
     showNextNotification();

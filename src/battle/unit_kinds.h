@@ -9,6 +9,9 @@ namespace sancak {
 // Tells friends who take no orders from the player's own soldiers.
 inline constexpr Colour kAllyTint{255, 255, 131};
 
+// This many horses are heard as one thunder of hooves.
+inline constexpr int kSmallestHerd = 3;
+
 inline bool isMobileAttacker(const OttomanSwordsman& unit) {
     return unit.mobile && unit.attacker;
 }

@@ -23,12 +23,14 @@ float largest(Varying<float> value) {
 Colour vertexColour(ColourF from, ColourF to, float share, bool glows) {
     // A single spark at full strength would hide the soldier whose aura it is.
     constexpr float kGlowStrength = 0.55f;
+    // Pure light would vanish on snow, and red light on a red coat.
+    constexpr float kGlowCover = 0.38f;
     const float alpha = 255 * mix(from.a, to.a, share) * (glows ? kGlowStrength : 1);
     const auto part = [&](float ColourF::*component) {
         return static_cast<std::uint8_t>(mix(from.*component, to.*component, share) * alpha);
     };
     return {part(&ColourF::r), part(&ColourF::g), part(&ColourF::b),
-            static_cast<std::uint8_t>(glows ? 0 : alpha)};
+            static_cast<std::uint8_t>(glows ? alpha * kGlowCover : alpha)};
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct ParticleStyle {
     Varying<float> endSize;
     Varying<ColourF> startColour;
     Varying<ColourF> endColour;
-    // Glowing particles add their light to what lies behind them.
+    // Glowing particles add more light than they hide.
     bool glows = false;
 };
 

@@ -12,7 +12,7 @@ ParticleStyle fireParticles() {
             .speed = {64, 22},
             .startSize = {84, 16},
             .endSize = {26, 12},
-            .startColour = {{1, 0.3f, 0.08f, 1}},
+            .startColour = {{1, 0.44f, 0.12f, 1}, {0, 0.12f, 0.04f, 0}},
             .endColour = {{0.6f, 0.04f, 0, 0.4f}},
             .glows = true};
 }

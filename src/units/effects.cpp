@@ -12,6 +12,7 @@ namespace sancak {
 namespace {
 
 constexpr ColourF kFadeVariance{0, 0, 0, 1.5f};
+constexpr float kFlashSize = 2.6f;
 
 // Particles that fly outwards from a point, some of them much further than the rest.
 ParticleStyle splash(Varying<float> radius, Varying<float> life, ColourF start, ColourF end) {
@@ -33,6 +34,14 @@ Vec2 belowBar(const OttomanSwordsman& unit, float barHeights) {
 }
 
 }  // namespace
+
+ParticleStyle enlarged(ParticleStyle style, float factor) {
+    style.spread = style.spread * factor;
+    for (Varying<float>* measure : {&style.speed, &style.startSize, &style.endSize}) {
+        *measure = {measure->mean * factor, measure->variance * factor};
+    }
+    return style;
+}
 
 ParticleStyle burstParticles(float duration, float life, ColourF start, ColourF end) {
     ParticleStyle style = fireParticles();
@@ -62,9 +71,11 @@ void spillBlood(OttomanSwordsman& unit) {
 void showFlash(Sprite& body, Vec2 point, float scale, float pace) {
     const ParticleStyle sparks =
         splash({50, 150}, {0.1f / pace, 1.5f / pace}, {55, 0, 0, 255}, {255, 155, 0, 0});
-    addEmitter(body, sparks, point, scale, 0);
+    addEmitter(body, enlarged(sparks, kFlashSize), point, scale, 0);
 
-    ParticleStyle flames = fireParticles();
+    ParticleStyle flames = enlarged(fireParticles(), kFlashSize);
+    flames.angle.variance = 180;
+    flames.life = {0.7f / pace, 0.3f / pace};
     flames.duration = 0.5f / pace;
     flames.removeWhenFinished = true;
     addEmitter(body, flames, point, scale, 0);

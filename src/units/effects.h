@@ -11,6 +11,9 @@ namespace sancak {
 class OttomanSwordsman;
 class Sprite;
 
+// The same with larger particles that fly further.
+ParticleStyle enlarged(ParticleStyle style, float factor);
+
 // Coloured flames that rise round a unit for a moment and then remove themselves.
 ParticleStyle burstParticles(float duration, float life, ColourF start, ColourF end);
 void showBurst(OttomanSwordsman& unit, const ParticleStyle& style);

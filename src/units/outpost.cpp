@@ -9,9 +9,10 @@ namespace {
 constexpr float kBurnsBelow = 0.3f;  // of full health
 constexpr float kDestroyedBelow = 0.00001f;
 constexpr int kBlazeZ = 2;
+constexpr float kBlazeSize = 1.9f;
 
 ParticleStyle ruinSmoke() {
-    ParticleStyle style = smokeParticles();
+    ParticleStyle style = enlarged(smokeParticles(), kBlazeSize);
     style.endColour.mean = {1, 1, 1, 0};
     style.rate = 4.3f;
     return style;
@@ -21,7 +22,7 @@ ParticleStyle ruinSmoke() {
 
 Outpost::Outpost(Vec2 position, const UnitClass& row) : Archer(position, row) {
     const Blaze& blaze = row.blaze;
-    effectNode = addEmitter(*sprite, fireParticles(), blaze.fire, blaze.fireScale, kBlazeZ);
+    effectNode = addEmitter(*sprite, enlarged(fireParticles(), kBlazeSize), blaze.fire, blaze.fireScale, kBlazeZ);
     smoke = addEmitter(*sprite, ruinSmoke(), blaze.smoke, blaze.smokeScale, kBlazeZ);
     fire()->stop();
     smoke->stop();

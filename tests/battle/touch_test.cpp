@@ -66,6 +66,22 @@ TEST_F(Fingers, ADragMovesTheMapTwiceAsFarUpToItsEdgeAndGivesNoOrder) {
     EXPECT_EQ(battle->mapNode->position(), Vec2{});
 }
 
+TEST_F(Fingers, ATapOnAWindowGivesNoOrderOnceItIsClosed) {
+    OttomanSwordsman* soldier = add<Tatar>({0, 0});
+    soldier->select();
+    const auto missThenPress = [this](const Sprite* button) {
+        game.advance(0.6f);
+        tap(seenAt({-100, -100}));
+        press(button);
+    };
+    battle->bringOnPauserMessage("Hold the bridge.", false);
+    missThenPress(battle->pausingWindowOkButton);
+    battle->bringOnTheCloseMessage();
+    missThenPress(battle->continueButton);
+    EXPECT_FALSE(game.isPaused());
+    EXPECT_EQ(soldier->targetLocation, kMiddle);
+}
+
 TEST_F(Fingers, APinchZoomsRoundTheCentreWithinTheLimits) {
     game.touchDown(0, {500, 300});
     game.touchDown(1, {700, 300});

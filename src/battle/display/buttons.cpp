@@ -1,5 +1,5 @@
 // What each button of the display and of its two windows does.
-#include <algorithm>
+#include <vector>
 
 #include "battle/display/display.h"
 #include "battle/display/widgets.h"
@@ -138,7 +138,6 @@ struct Item {
     std::string_view image;
     // What a weapon does to those who carry it. An armour is consulted when a blow lands.
     void (*sharpen)(OttomanSwordsman&, float factor) = nullptr;
-    std::array<UnitType, 2> carriers{};
 };
 
 constexpr Item kArmour{&BattleScene::armourIcon, &TheGame::isArmorDisabled, "armor"};
@@ -147,13 +146,11 @@ constexpr Item kLeatherArmour{&BattleScene::leatherArmourIcon, &TheGame::isLeath
 constexpr Item kBow{&BattleScene::bowIcon,
                     &TheGame::isOttomanBowDisabled,
                     "ottomanbow",
-                    applyBow,
-                    {UnitType::Archy, UnitType::Archy}};
+                    applyBow};
 constexpr Item kYatagan{&BattleScene::yataganIcon,
                         &TheGame::isBursaYataganDisabled,
                         "bursayatagan",
-                        applyYatagan,
-                        {UnitType::Swordy, UnitType::Horsy}};
+                        applyYatagan};
 
 template <const Item& item>
 void toggleItem(BattleScene& scene) {
@@ -162,10 +159,7 @@ void toggleItem(BattleScene& scene) {
     if constexpr (item.sharpen != nullptr) {
         const float factor = *item.isDisabled ? 1 / kItemFactor : kItemFactor;
         for (OttomanSwordsman* unit : scene.units) {
-            if (!unit->dead && unit->team == Team::Player &&
-                std::ranges::count(item.carriers, unit->unitType) > 0) {
-                item.sharpen(*unit, factor);
-            }
+            if (!unit->dead && unit->team == Team::Player) item.sharpen(*unit, factor);
         }
     }
 }

@@ -124,7 +124,7 @@ void buildColumn(BattleScene& scene) {
     scene.siegeCountLabel = addCounter(*scene.siegeButton, 2);
 }
 
-Sprite* addAbility(BattleScene& scene, Ability ability, std::string_view image) {
+void addAbility(BattleScene& scene, Ability ability, std::string_view image) {
     const Vec2 position{70 + 100 * static_cast<float>(indexOf(ability)), 40};
     Sprite* icon = addSprite(scene.heroPortrait, image, position);
     icon->setScale(0.5f);
@@ -135,8 +135,8 @@ Sprite* addAbility(BattleScene& scene, Ability ability, std::string_view image) 
     cooldown->setAlignment(Align::Centre);
     fitIntoParent(cooldown, 0.5f, 0.6f);
     cooldown->setVisible(false);
-    scene.cooldownLabels[cooldownIndexOf(ability)] = cooldown;
-    return icon;
+    scene.iconOf(ability) = icon;
+    scene.cooldownLabelOf(ability) = cooldown;
 }
 
 void buildAbilityBar(BattleScene& scene) {
@@ -145,12 +145,12 @@ void buildAbilityBar(BattleScene& scene) {
         addIcon(scene, TheGame::getHeroPotraitForAge(TheGame::currentAge), {inset, inset}, 0.1f, 2);
 
     const std::string ofSide = TheGame::isEuropean ? "Eur.png" : ".png";
-    scene.chargeIcon = addAbility(scene, Ability::Charge, "chargeIcon" + ofSide);
-    scene.healIcon = addAbility(scene, Ability::Heal, "healIcon" + ofSide);
-    scene.defenceBoostIcon = addAbility(scene, Ability::DefenceBoost, "defenceBoostIcon.png");
-    scene.attackBoostIcon = addAbility(scene, Ability::AttackBoost, "attackBoostIcon.png");
-    scene.resurrectIcon = addAbility(scene, Ability::Resurrect, "resurrectIcon.png");
-    scene.convertIcon = addAbility(scene, Ability::Convert, "convertIcon.png");
+    addAbility(scene, Ability::Charge, "chargeIcon" + ofSide);
+    addAbility(scene, Ability::Heal, "healIcon" + ofSide);
+    addAbility(scene, Ability::DefenceBoost, "defenceBoostIcon.png");
+    addAbility(scene, Ability::AttackBoost, "attackBoostIcon.png");
+    addAbility(scene, Ability::Resurrect, "resurrectIcon.png");
+    addAbility(scene, Ability::Convert, "convertIcon.png");
     if (scene.disableConvert) {
         scene.convertIcon->setOpacity(162);
         scene.convertIcon->setColour({111, 111, 111});

@@ -16,6 +16,8 @@ constexpr float kSecondsBeforeEmblem = 0.4f;
 constexpr float kSecondsBetweenTallies = 0.8f;
 constexpr int kCountingSteps = 10;
 
+constexpr Size kCoinField{460, 400};
+
 // Places in the treasure's picture.
 constexpr std::array<Vec2, 4> kSparkles{{{300, 69}, {241, 242}, {186, 296}, {350, 325}}};
 
@@ -105,19 +107,23 @@ Sprite* addTreasure(Node& stage) {
 void addSmoke(Sprite& ruin, Vec2 place, float scale) {
     ParticleStyle style = smokeParticles();
     style.position = ParticlePosition::Relative;
+    style.startColour.mean = {0.6f, 0.6f, 0.6f, 0.6f};  // pale, for the window is dark
+    style.speed = {90, 20};
     style.endColour.mean = {1, 1, 1, 0};
     Emitter* smoke = ruin.add(std::make_unique<Emitter>(style), -1);
     smoke->setPosition(place);
     smoke->setScale(scale);
 }
 
+// The arc is stretched to the window, so that the coin comes down in the chest.
 void tossCoin(BattleScene& scene, Node& stage) {
     Sprite* coin = addSprite(&stage, "goldcoin.png", stage.size().at(0, 0.85f), 13);
     coin->setScale(0.15f);
     const auto across = static_cast<float>(85 + randomInt() % 60);
     const auto down = static_cast<float>(100 + randomInt() % 30);
     const auto turn = static_cast<float>((randomInt() % 80 - 40) * 24);
-    coin->run(sequence(together(jumpBy(0.5f, {across, -down}, 50), rotateBy(0.5f, turn)),
+    const Vec2 arc = stage.size().at(across / kCoinField.width, -down / kCoinField.height);
+    coin->run(sequence(together(jumpBy(0.5f, arc, 50), rotateBy(0.5f, turn)),
                        call([&scene] { scene.sayKaching(); }), removeSelf()));
 }
 
@@ -139,12 +145,6 @@ Action coinRain(BattleScene& scene, Node& stage, Label* goldLabel) {
                     wait(0.6f), countUp(tenth), wait(0.6f), countUp(whole));
 }
 
-int reward() {
-    if (TheGame::isMultiplayer) return 0;
-    const Battle& battle = TheGame::currentlySelectedBattle;
-    return TheGame::crazyMode ? battle.crazyReward : battle.reward;
-}
-
 }  // namespace
 
 void playVictory(BattleScene& scene, Node& stage) {
@@ -152,7 +152,7 @@ void playVictory(BattleScene& scene, Node& stage) {
                                   {0.2f, 0.15f}, 0.1f);
     gold->setTextColour(kYellow);
     Label* gain =
-        addHiddenNumber(stage, '+' + TheGame::integerToString(reward()), {0.34f, 0.35f}, 1.f / 14);
+        addHiddenNumber(stage, '+' + TheGame::integerToString(scene.victoryReward()), {0.34f, 0.35f}, 1.f / 14);
     const auto showGold = [gold, gain] {
         gold->setVisible(!TheGame::isMultiplayer);
         gain->setVisible(!TheGame::isMultiplayer);

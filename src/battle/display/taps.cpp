@@ -12,8 +12,6 @@ namespace {
 
 using Unit = OttomanSwordsman;
 
-constexpr int kDoubleTapSteps = 2;
-constexpr float kFarAway = 20000;
 // In fractions of the screen's width.
 constexpr float kDoubleTapReach = 0.05f;
 constexpr float kNearMiss = 1.f / 30;
@@ -97,7 +95,7 @@ void noteWhatIsUnder(BattleScene& scene, Vec2 screenPoint) {
         nullptr;
     scene.touchedOwnMobile = scene.touchedOwnImmobile = scene.touchedBarrel = nullptr;
     scene.closestEnemy = scene.closestOwn = nullptr;
-    scene.closestEnemyDistance = scene.closestOwnDistance = kFarAway;
+    scene.closestEnemyDistance = scene.closestOwnDistance = BattleScene::kNobodyNear;
 
     const Vec2 point = scene.mapNode->toLocal(screenPoint);
     for (Unit* unit : scene.units) {
@@ -127,6 +125,13 @@ void selectAlone(BattleScene& scene, Unit& unit) {
     scene.selectionChanged();
 }
 
+// No step runs while the battle is paused, so such a tap would wait and send the army off as soon
+// as the window is closed.
+bool isMeantForAWindow(const BattleScene& scene, const Touch& touch) {
+    return scene.pausingWindowUp || (scene.closeWindowUp && !TheGame::isMultiplayer &&
+                                     TheGame::touchesSprite(touch, scene.closeWindow));
+}
+
 void marchTo(BattleScene& scene, Vec2 point) {
     scene.moveAllSelectedMobilesToMapLocation(point, true);
     scene.movePointer->setPosition(point);
@@ -137,11 +142,11 @@ void marchTo(BattleScene& scene, Vec2 point) {
 }  // namespace
 
 void BattleScene::singleTap(const Touch& touch) {
-    if (pressButtonAt(*this, touch)) return;
+    if (pressButtonAt(*this, touch) || isMeantForAWindow(*this, touch)) return;
 
     noteWhatIsUnder(*this, touch.location);
     pendingTap = true;
-    if (stepCount - tapStep <= kDoubleTapSteps &&
+    if (stepCount - tapStep <= kStepsToConfirmTap &&
         distance(tapLocation, touch.location) < kDoubleTapReach * TheGame::screenSize.width) {
         doubleTap(touch);
     }

@@ -110,6 +110,7 @@ void dropCircle(BattleScene& scene, Vec2 point) {
 }  // namespace
 
 bool BattleScene::touchBegan(const Touch& touch) {
+    lastTouch = touch;
     dragDistance = 0;
     noteFinger(*this, touch, true);
     if (touch.id == 1) pendingTap = false;

@@ -107,10 +107,12 @@ void setDetailsShown(BattleScene& scene, bool isShown) {
 }  // namespace
 
 void buildWeather(BattleScene& scene) {
-    if (scene.snowOn)
+    if (scene.snowOn) {
         scene.snowEmitters = addEmitters(scene, kSnow, scene.snowRate, scene.snowSize);
-    if (scene.rainOn)
+    }
+    if (scene.rainOn) {
         scene.rainEmitters = addEmitters(scene, kRain, scene.rainRate, scene.rainSize);
+    }
     scene.arrangeParticleGenerators();
 }
 

@@ -50,11 +50,12 @@ void pitchCamp(Relief& r) {
     r.ridge(outline("M-5 -39 L5 -39 5 -28 14 -28 0 -13 -14 -28 -5 -28 Z"), kGold, 5);
 }
 
+// The tutorials drag it over soldiers, so most of it is open.
 void areaSelection(Relief& r) {
-    r.wash(disc(0, 0, 44), rgb(0x10283c), 0.7);
+    r.wash(disc(0, 0, 44), rgb(0x10283c), 0.45);
     r.raise(ring(43, 4.5), kBrass, 2.2);
     r.raise(ring(34, 3) - box(-2.6, -40, 5.2, 12).around(12), kIvory, 1.5);
-    for (const Place& place : {Place{0, -9}, Place{-13, 5}, Place{13, 5}}) {
+    for (const Place& place : {Place{0, -6, 0.62}, Place{-9, 4, 0.62}, Place{9, 4, 0.62}}) {
         r.put(place, [](Relief& man) {
             man.raise(outline("M-11 15 C-13 -3 13 -3 11 15 Z"), kMail.in(rgb(0xdde2e8)), 4);
             man.raise(disc(0, -2.5, 5.4), kSkin, 4);
@@ -128,7 +129,7 @@ Gallery battleIcons() {
         iconOf("ic_launcher-web.png", kIconSize, wholeArmy),
         iconOf("stopIcon.png", 90, halt),
         iconOf("deployIcon.png", kIconSize, pitchCamp),
-        iconOf("castAreaExample.png", 128, areaSelection),
+        iconOf("castAreaExample.png", 220, areaSelection),
         iconOf("pauseIcon.png", kCornerButtonSize, pause),
         iconOf("time.png", 110, hourglass),
     };
