@@ -71,8 +71,9 @@ void keepSoundsGoing(BattleScene& battle) {
         for (SoundThrottle& throttle : battle.soundThrottles) throttle.count = 0;
     }
     if (kPlayHoofbeats.fallsOn(battle.stepCount) && battle.gallopingHorseCount > 0) {
-        audio().playEffect(battle.gallopingHorseCount >= kSmallestHerd ? "sounds/horsegalloploop.mp3"
-                                                          : "sounds/horsesingleloop.mp3");
+        audio().playEffect(battle.gallopingHorseCount >= kSmallestHerd
+                               ? "sounds/horsegalloploop.mp3"
+                               : "sounds/horsesingleloop.mp3");
     }
 }
 

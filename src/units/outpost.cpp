@@ -22,7 +22,8 @@ ParticleStyle ruinSmoke() {
 
 Outpost::Outpost(Vec2 position, const UnitClass& row) : Archer(position, row) {
     const Blaze& blaze = row.blaze;
-    effectNode = addEmitter(*sprite, enlarged(fireParticles(), kBlazeSize), blaze.fire, blaze.fireScale, kBlazeZ);
+    effectNode = addEmitter(*sprite, enlarged(fireParticles(), kBlazeSize), blaze.fire,
+                            blaze.fireScale, kBlazeZ);
     smoke = addEmitter(*sprite, ruinSmoke(), blaze.smoke, blaze.smokeScale, kBlazeZ);
     fire()->stop();
     smoke->stop();

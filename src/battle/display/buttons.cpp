@@ -143,13 +143,8 @@ struct Item {
 constexpr Item kArmour{&BattleScene::armourIcon, &TheGame::isArmorDisabled, "armor"};
 constexpr Item kLeatherArmour{&BattleScene::leatherArmourIcon, &TheGame::isLeatherArmorDisabled,
                               "leatherarmor"};
-constexpr Item kBow{&BattleScene::bowIcon,
-                    &TheGame::isOttomanBowDisabled,
-                    "ottomanbow",
-                    applyBow};
-constexpr Item kYatagan{&BattleScene::yataganIcon,
-                        &TheGame::isBursaYataganDisabled,
-                        "bursayatagan",
+constexpr Item kBow{&BattleScene::bowIcon, &TheGame::isOttomanBowDisabled, "ottomanbow", applyBow};
+constexpr Item kYatagan{&BattleScene::yataganIcon, &TheGame::isBursaYataganDisabled, "bursayatagan",
                         applyYatagan};
 
 template <const Item& item>

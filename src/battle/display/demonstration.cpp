@@ -40,7 +40,7 @@ Sprite* Demonstration::addCircle(float scale) {
     Sprite* circle =
         addSprite(hand_.sprite, "castAreaExample.png", hand_.sprite->size().centre(), -3);
     circle->setScale(scale);
-    circle->setOpacity(150);  // the soldiers must show through
+    circle->setOpacity(125);  // the soldiers must show through
     circle->setVisible(false);
     cast_.push_back(circle);
     return circle;

@@ -151,8 +151,8 @@ void playVictory(BattleScene& scene, Node& stage) {
     Label* gold = addHiddenNumber(stage, TheGame::integerToString(scene.goldBeforeReward),
                                   {0.2f, 0.15f}, 0.1f);
     gold->setTextColour(kYellow);
-    Label* gain =
-        addHiddenNumber(stage, '+' + TheGame::integerToString(scene.victoryReward()), {0.34f, 0.35f}, 1.f / 14);
+    Label* gain = addHiddenNumber(stage, '+' + TheGame::integerToString(scene.victoryReward()),
+                                  {0.34f, 0.35f}, 1.f / 14);
     const auto showGold = [gold, gain] {
         gold->setVisible(!TheGame::isMultiplayer);
         gain->setVisible(!TheGame::isMultiplayer);

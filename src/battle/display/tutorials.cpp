@@ -25,7 +25,8 @@ void playThenOfferOk(Demonstration& film, BattleScene& scene) {
 void setAlight(Sprite& soldier) {
     ParticleStyle fire = burstParticles(2, 1.3f, toFloats(kYellow), toFloats(kYellow));
     fire.count = 8;
-    addEmitter(soldier, enlarged(fire, 2.5f), soldier.size().centre(), 0.25f, 0)->setTag(Ability::Charge);
+    addEmitter(soldier, enlarged(fire, 2.5f), soldier.size().centre(), 0.25f, 0)
+        ->setTag(Ability::Charge);
 }
 
 void putOut(Sprite& soldier) {

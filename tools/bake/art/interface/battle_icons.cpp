@@ -50,9 +50,9 @@ void pitchCamp(Relief& r) {
     r.ridge(outline("M-5 -39 L5 -39 5 -28 14 -28 0 -13 -14 -28 -5 -28 Z"), kGold, 5);
 }
 
-// The tutorials drag it over soldiers, so most of it is open.
+// The tutorials drag it over soldiers, so the emblem leaves most of it open.
 void areaSelection(Relief& r) {
-    r.wash(disc(0, 0, 44), rgb(0x10283c), 0.45);
+    r.wash(disc(0, 0, 44), rgb(0x10283c), 0.7);
     r.raise(ring(43, 4.5), kBrass, 2.2);
     r.raise(ring(34, 3) - box(-2.6, -40, 5.2, 12).around(12), kIvory, 1.5);
     for (const Place& place : {Place{0, -6, 0.62}, Place{-9, 4, 0.62}, Place{9, 4, 0.62}}) {
