@@ -1,5 +1,6 @@
 #include "e2e/cable.h"
 
+#include <arpa/inet.h>
 #include <net/ethernet.h>
 #include <netinet/ip.h>
 #include <netinet/tcp.h>
@@ -74,7 +75,7 @@ void Cable::note(std::string_view packet) {
     packet.remove_prefix(ip.ihl * kWord);
 
     const std::lock_guard lock(mutex_);
-    Sent& sent = sent_[Address::of(ntohl(ip.saddr), 0).dotted()];
+    Sent& sent = sent_[inet_ntoa({ip.saddr})];
     if (ip.protocol == IPPROTO_UDP && ntohs(headerOf<udphdr>(packet).dest) == 4950) {
         sent.datagrams.append(packet.substr(sizeof(udphdr))) += '\n';
     }
