@@ -124,7 +124,6 @@ public:
     Sprite* watchIcon = nullptr;
     Sprite* rateIcon = nullptr;
     Sprite* shareIcon = nullptr;
-    // The last two go with their icons' coins, once the reward is paid.
     Label* watchLabel = nullptr;
     Label* rateLabel = nullptr;
     Label* shareLabel = nullptr;

@@ -10,6 +10,7 @@
 namespace sancak {
 namespace {
 
+constexpr Tag kCoinTag = 1;
 constexpr int kRateReward = 2000;
 constexpr int kVictoriesBeforeRewards = 5;
 
@@ -24,8 +25,13 @@ int videoReward() {
 
 void addCoin(Sprite* offer, float height, int amount) {
     Sprite* coin = addSprite(offer, "sikke.png", {50, height});
+    coin->setTag(kCoinTag);
     Label* label = addCaption(coin, TheGame::integerToString(amount), 54, {coin->size().width, 30});
     label->setAnchor({0, 0.5f});
+}
+
+void removeCoin(Sprite* offer) {
+    if (Node* coin = offer->child(kCoinTag)) coin->removeFromParent();
 }
 
 }  // namespace
@@ -107,15 +113,13 @@ void MenuScene::payPendingRewards() {
 
     if (std::exchange(isRateRewardPending, false)) {
         payReward(kRateReward);
-        rateIcon->removeChildren();
-        rateLabel = nullptr;
+        removeCoin(rateIcon);
         TheGame::isRateRewardAchievedYet = true;
         TheGame::setIntValueForKeyDB("IsRateRewardAchieved", 1);
     }
     if (shareRewardGate && std::exchange(isShareRewardPending, false)) {
         payReward(shareReward());
-        shareIcon->removeChildren();
-        shareLabel = nullptr;
+        removeCoin(shareIcon);
         TheGame::isShareRewardAchievedYet = true;
         TheGame::setIntValueForKeyDB("IsShareRewardAchieved", 1);
     }

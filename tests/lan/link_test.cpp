@@ -27,14 +27,16 @@ const std::string kGame = "127.0.0.1";
 const std::string kPeer = "127.0.0.2";
 const std::string kStranger = "127.0.0.3";
 
-bool enterPrivateNetwork() {
-    if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
-        return false;
-    }
+bool setCablePluggedIn(bool isPluggedIn) {
     ifreq loopback{};
     std::strcpy(loopback.ifr_name, "lo");
-    loopback.ifr_flags = IFF_UP;
+    loopback.ifr_flags = isPluggedIn ? IFF_UP : 0;
     return ioctl(Socket::open(SOCK_DGRAM).descriptor(), SIOCSIFFLAGS, &loopback) == 0;
+}
+
+bool enterPrivateNetwork() {
+    return (unshare(CLONE_NEWNET) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0) &&
+           setCablePluggedIn(true);
 }
 
 bool eventually(const std::function<bool()>& condition) {
@@ -185,6 +187,14 @@ TEST_F(Link, ClearsThePairingWhenThePeerGoesAndLetsItPairAgain) {
         EXPECT_EQ(TheGame::mypeerTarget + TheGame::mypeerRequester, "");
         EXPECT_FALSE(PeerLink::hasJustEnded());
     }
+}
+
+TEST_F(Link, NoticesAPeerThatVanishesWithoutAWord) {
+    pairWith(kPeer);
+    const Socket peer = connectAsPeer();
+    ASSERT_TRUE(setCablePluggedIn(false));
+    EXPECT_TRUE(eventually(PeerLink::hasJustEnded));
+    setCablePluggedIn(true);
 }
 
 TEST_F(Link, HangsUpOnTheOldPeerWhenAnotherIsChosen) {
