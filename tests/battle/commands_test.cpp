@@ -1,6 +1,7 @@
 // Orders and abilities, the player's and the peer's.
 #include "battle/field_test.h"
 #include "lan/inbox.h"
+#include "lan/peer_link.h"
 #include "lan/wiretap.h"
 
 namespace sancak {
@@ -148,6 +149,12 @@ TEST_F(Duel, ThePeerKillsRaisesConvertsAndLeaves) {
     EXPECT_EQ(battle.enemyDeathCount, 0);
 
     Inbox::post({OrderType::SkipSceneOrderMessage});
+    step();
+    EXPECT_TRUE(battle.leavingScene);
+}
+
+TEST_F(Duel, IsLeftWhenTheLinkEnds) {
+    PeerLink::reportBroken();
     step();
     EXPECT_TRUE(battle.leavingScene);
 }
