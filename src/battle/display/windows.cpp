@@ -19,6 +19,8 @@ constexpr float kLeavingSeconds = 0.3f;
 constexpr std::string_view kGreenButton = "buttonframeGreen.png";
 constexpr std::string_view kPlainButton = "buttonframe.png";
 constexpr float kMessageHeight = 0.6f;
+constexpr float kTextWidth = 0.8f;
+constexpr float kTallestText = 0.7f;
 constexpr float kMainButtonWidth = 1.f / 3;
 constexpr Vec2 kMainButtonPlace{0.75f, 1.f / 6};
 
@@ -26,7 +28,8 @@ constexpr Vec2 kMainButtonPlace{0.75f, 1.f / 6};
 struct Layout {
     std::string_view key;
     void (*play)(BattleScene&, Node& stage);
-    bool holdsOkBack = true;  // until the layout has been seen
+    float tallestText = 0.25f;  // a result's may be taller, being mostly blank lines
+    bool holdsOkBack = true;    // until the layout has been seen
 };
 
 constexpr Layout kLayouts[]{
@@ -34,8 +37,8 @@ constexpr Layout kLayouts[]{
     {"attackingTutorial", playAttackingTutorial},
     {"areaSelectionTutorial", playAreaSelectionTutorial},
     {"chargeTutorial", playChargeTutorial},
-    {"victoryImage", playVictory},
-    {.key = "defeatImage", .play = playDefeat, .holdsOkBack = false},
+    {"victoryImage", playVictory, kTallestText},
+    {.key = "defeatImage", .play = playDefeat, .tallestText = kTallestText, .holdsOkBack = false},
 };
 
 Vec2 restingPlace() {
@@ -92,11 +95,12 @@ void buildMessageWindow(BattleScene& scene) {
 
 void placeMessage(Label* message, float across, float width) {
     message->setPosition(message->parent()->size().at(across, kMessageHeight));
-    fitIntoParent(message, width, 0.7f);
+    fitIntoParent(message, width, kTallestText);
 }
 
 // Leaves the middle of the window to a layout.
-void hangFromTheTop(Label* message) {
+void hangFromTheTop(Label* message, float tallest) {
+    fitIntoParent(message, kTextWidth, tallest);
     const float halfHeight = message->size().height * message->scale() / 2;
     message->setPosition(message->parent()->size().at(0.5f, 0.92f) - Vec2{0, halfHeight});
 }
@@ -134,7 +138,7 @@ void BattleScene::bringOnPauserMessage(const std::string& text, bool noPause) {
     setOkButtonInReach(*this, true);
     pausingWindowUp = true;
     pausingWindowLabel->setText(text);
-    placeMessage(pausingWindowLabel, 0.5f, 0.8f);
+    placeMessage(pausingWindowLabel, 0.5f, kTextWidth);
     bringOn(*this, *pausingWindow, !noPause);
 }
 
@@ -150,7 +154,7 @@ void BattleScene::bringOnPauserMessageWithImage(const std::string& text,
     // A layout needs the engine running, so the armies are halted instead.
     stopEverybody();
     bringOnPauserMessage(text, true);
-    hangFromTheTop(pausingWindowLabel);
+    hangFromTheTop(pausingWindowLabel, layout->tallestText);
     setOkButtonInReach(*this, !layout->holdsOkBack);
 
     Node* stage = pausingWindow->add(std::make_unique<Node>(), 2);
