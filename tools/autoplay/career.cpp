@@ -40,7 +40,8 @@ float worthOf(const UnitLine& line) {
 }
 
 struct Wish {
-    float dearness;
+    float price;
+    float worth;
     std::function<bool()> buy;
 };
 
@@ -54,22 +55,26 @@ std::vector<Wish> wishes() {
         }
         const bool isFirstBow = *line.level == kNotOwned && line.unlockPrice < 1000;
         const auto price = static_cast<float>(TheGame::getCostOfUpgrade(step));
-        list.push_back({isFirstBow ? 0 : price / worthOf(line),
+        list.push_back({isFirstBow ? 0 : price, worthOf(line),
                         [step] { return upgradeLineIfPossible(step); }});
     }
     for (const AbilityOffer& offer : abilityOffers()) {
         const auto price = nextLevelPrice(offer.ability);
         if (!price || offer.firstAge > TheGame::lastUnlockedAge) continue;
-        list.push_back({static_cast<float>(*price) / kAbilityWorth[indexOf(offer.ability)],
+        list.push_back({static_cast<float>(*price), kAbilityWorth[indexOf(offer.ability)],
                         [&offer] { return upgradeAbilityIfPossible(offer.ability); }});
     }
     return list;
 }
 
-// Buys the best bargains in turn, and saves up when the best is too dear.
-void goShopping() {
+// Buys the best bargains in turn, and saves up when the best is too dear. To a careless player the
+// cheapest thing is the best.
+void goShopping(Policy policy) {
+    const auto dearness = [&](const Wish& wish) {
+        return policy == Policy::Careless ? wish.price : wish.price / wish.worth;
+    };
     for (auto list = wishes(); !list.empty(); list = wishes()) {
-        if (!std::ranges::min(list, {}, &Wish::dearness).buy()) return;
+        if (!std::ranges::min(list, {}, dearness).buy()) return;
     }
 }
 
@@ -83,10 +88,12 @@ struct Engagement {
 
 class Career {
 public:
+    explicit Career(Policy policy) : policy_(policy) {}
+
     // Back in the menu: reads the save and spends the gold.
     void regroup() {
         const Ages ages = loadProgress();
-        goShopping();
+        goShopping(policy_);
         all_.clear();
         for (int age = 0; age < std::ssize(ages); ++age) {
             for (int number = 0; const Battle& battle : ages[age].battles) {
@@ -137,6 +144,7 @@ private:
         return std::ranges::min(open, {}, rank);
     }
 
+    Policy policy_;
     std::vector<Engagement> all_;
     std::map<std::string, int> fights_;
 };
@@ -144,7 +152,7 @@ private:
 }  // namespace
 
 bool playCampaign(Windowless& game, const Options& options) {
-    Career career;
+    Career career(options.policy);
     const auto play = [&](const Engagement& engagement) {
         BattleScene* battle = openBattle(game, options.seed + career.enter(engagement));
         if (battle != nullptr) fight(game, *battle, engagement.key(), options);
@@ -163,8 +171,8 @@ bool playCampaign(Windowless& game, const Options& options) {
     return left.empty();
 }
 
-void fastForwardTo(const std::string& battleKey) {
-    Career career;
+void fastForwardTo(const std::string& battleKey, Policy policy) {
+    Career career(policy);
     career.regroup();
     for (auto next = career.nextBattle(); next && next->key() != battleKey;
          next = career.nextBattle()) {

@@ -16,6 +16,6 @@ namespace sancak::autoplay {
 bool playCampaign(Windowless& game, const Options& options);
 
 // Leaves the save as it stands before this battle when every earlier one was won at the first try.
-void fastForwardTo(const std::string& battleKey);
+void fastForwardTo(const std::string& battleKey, Policy policy);
 
 }  // namespace sancak::autoplay

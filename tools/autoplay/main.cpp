@@ -53,7 +53,7 @@ bool chooseFromCampaign(const Ages& ages, const std::string& key) {
 }
 
 bool playOneBattle(Windowless& game, const Options& options, const std::string& mapFile) {
-    if (options.seasoned) fastForwardTo(options.battle);
+    if (options.seasoned) fastForwardTo(options.battle, options.policy);
     const Ages ages = loadProgress();
     if (options.battle.empty()) {
         chooseBattle({.reward = 0, .crazyReward = 0, .mapFile = mapFile}, options.age, -1);

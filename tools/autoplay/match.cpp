@@ -89,7 +89,7 @@ void printUnits(const BattleScene& battle) {
 std::optional<Outcome> fight(Windowless& game, BattleScene& battle, const std::string& name,
                              const Options& options) {
     const int seconds = options.network == Role::Alone ? options.seconds : 0;
-    Commander commander(battle);
+    Commander commander(battle, options.policy == Policy::Careless ? kCareless : kSensible);
     Camera camera(game, options.shots);
     camera.shootUpTo(0);
 
@@ -100,7 +100,7 @@ std::optional<Outcome> fight(Windowless& game, BattleScene& battle, const std::s
         camera.shootUpTo(battle.tickCount);
         if (battle.isDecided()) break;
         if (battle.pausingWindowUp) battle.dismissThePauserMessage();
-        if (options.policy == Policy::Attack) commander.command();
+        if (options.policy != Policy::Idle) commander.command();
     }
 
     constexpr std::array kOutcomes{"won", "lost", "undecided"};

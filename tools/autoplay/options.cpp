@@ -25,7 +25,9 @@ As whom:
   --seasoned             with the army that the campaign has paid for by that battle
 
 How:
-  --policy attack|idle   a sensible player (the default), or one who only closes windows
+  --policy attack        a sensible player (the default)
+           careless      a slow one, who seldom casts and buys whatever is cheapest
+           idle          one who only closes windows
   --seconds N            give up after N battle seconds (1200)
   --seed N               the same seed gives the same battle (1)
   --shot SECOND:FILE     save the screen at that battle second as a PNG; may be repeated
@@ -99,9 +101,11 @@ constexpr std::array<Setting, 11> kSettings{{
      [](Text text, Options& to) {
          return readEither(text, to.network, {"host", Role::Host}, {"guest", Role::Guest});
      }},
-    {"--policy", "attack or idle",
+    {"--policy", "attack, careless or idle",
      [](Text text, Options& to) {
-         return readEither(text, to.policy, {"attack", Policy::Attack}, {"idle", Policy::Idle});
+         return readEither(text, to.policy, {"attack", Policy::Attack}, {"idle", Policy::Idle}) ||
+                readEither(text, to.policy, {"attack", Policy::Attack},
+                           {"careless", Policy::Careless});
      }},
 }};
 

@@ -9,7 +9,7 @@
 
 namespace sancak::autoplay {
 
-enum class Policy { Idle, Attack };
+enum class Policy { Idle, Attack, Careless };
 enum class Role { Alone, Host, Guest };
 
 struct Shot {

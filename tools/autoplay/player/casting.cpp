@@ -1,5 +1,7 @@
 #include "autoplay/player/casting.h"
 
+#include <array>
+
 namespace sancak::autoplay {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr std::size_t kMostCirclesTried = 24;
 constexpr float kMeleeDistance = 400;
 
 // Casts on the circle that takes in most of `needy`, if that is at least `enough`.
-void castOn(BattleScene& battle, Ability ability, const Troops& needy, std::size_t enough) {
+bool castOn(BattleScene& battle, Ability ability, const Troops& needy, std::size_t enough) {
     const float radius = castRadius(ability);
     Vec2 best;
     std::size_t most = 0;
@@ -20,6 +22,7 @@ void castOn(BattleScene& battle, Ability ability, const Troops& needy, std::size
         most = inside;
     }
     if (most >= enough) battle.castAbility(ability, best);
+    return most >= enough;
 }
 
 bool isPrecious(const Unit& unit) {
@@ -86,17 +89,25 @@ Need needOf(Ability ability, const BattleScene& battle, const Mission& mission) 
     return {};
 }
 
+bool castIfNeeded(BattleScene& battle, const Mission& mission, Ability ability) {
+    if (!battle.canCast(ability)) return false;
+    const std::size_t usual = ability == Ability::Resurrect || ability == Ability::Convert ? 2 : 4;
+    const Need need = needOf(ability, battle, mission);
+    return castOn(battle, ability, need.units,
+                  need.isUrgent ? 1 : std::min(usual, mission.soldiers.size() / 4 + 1));
+}
+
 }  // namespace
 
 void castAbilities(BattleScene& battle, const Mission& mission) {
-    for (const Ability ability : kAllAbilities) {
-        if (!battle.canCast(ability)) continue;
-        const std::size_t usual =
-            ability == Ability::Resurrect || ability == Ability::Convert ? 2 : 4;
-        const Need need = needOf(ability, battle, mission);
-        castOn(battle, ability, need.units,
-               need.isUrgent ? 1 : std::min(usual, mission.soldiers.size() / 4 + 1));
-    }
+    for (const Ability ability : kAllAbilities) castIfNeeded(battle, mission, ability);
+}
+
+bool castOneAbility(BattleScene& battle, const Mission& mission) {
+    constexpr std::array kPlainest{Ability::Heal, Ability::AttackBoost, Ability::DefenceBoost,
+                                   Ability::Charge};
+    return std::ranges::any_of(
+        kPlainest, [&](Ability ability) { return castIfNeeded(battle, mission, ability); });
 }
 
 }  // namespace sancak::autoplay

@@ -8,4 +8,7 @@ namespace sancak::autoplay {
 
 void castAbilities(BattleScene& battle, const Mission& mission);
 
+// The first of the plainer abilities that is needed. False when none was.
+bool castOneAbility(BattleScene& battle, const Mission& mission);
+
 }  // namespace sancak::autoplay

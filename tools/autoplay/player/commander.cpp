@@ -8,8 +8,6 @@
 namespace sancak::autoplay {
 namespace {
 
-constexpr int kSecondsBetweenOrders = 2;
-
 constexpr float kSquadSpan = 400;
 constexpr float kLegLength = 800;
 constexpr float kChargeDistance = 700;
@@ -108,9 +106,9 @@ private:
 };
 
 void Commander::command() {
-    if (battle_.tickCount % kSecondsBetweenOrders != 0) return;
+    if (battle_.tickCount % habits_.secondsBetweenOrders != 0) return;
     const Mission& mission = mission_.emplace(battle_);
-    castAbilities(battle_, mission);
+    cast();
     if (mission.soldiers.empty()) return;
     terrain_.emplace(battle_);
 
@@ -130,6 +128,13 @@ void Commander::command() {
     battle_.deselectAllUnits();
 }
 
+void Commander::cast() {
+    if (habits_.secondsBetweenCasts == 0) return castAbilities(battle_, *mission_);
+    if (battle_.tickCount >= nextCastSecond_ && castOneAbility(battle_, *mission_)) {
+        nextCastSecond_ = battle_.tickCount + habits_.secondsBetweenCasts;
+    }
+}
+
 void Commander::lead(const Troops& force, const std::vector<Vec2>& goals, bool isInAHurry) {
     March march(*terrain_, goals, force, isInAHurry);
     // Whoever is at blows with a soldier is left to it; a wall or a tower can wait.
@@ -143,7 +148,7 @@ void Commander::leadSquad(const Troops& squad, March& march) {
     if (Unit* foe = foeFor(leader)) return attack(squad, *foe);
 
     const float range = leader.unitType == UnitType::Siegy ? leader.range : 0;
-    const Route::Leg leg = march.route().legFrom(leader.position(), std::max(kLegLength, range));
+    const Route::Leg leg = march.route().legFrom(leader.position(), std::max(habits_.legLength, range));
     if (leg.wall != nullptr) return attack(squad, *leg.wall);
 
     const bool isAtPost = mission_->isHolding && !march.isInAHurry() && march.isNearAGoal(leader);

@@ -1,4 +1,4 @@
-// A plain, sensible player. Every other second he looks the field over and gives an order to each
+// A plain player. Every few seconds he looks the field over and gives an order to each
 // squad that needs one; he keeps his army together, but never picks out single soldiers to save.
 // He acts only by selecting, ordering, casting and pressing buttons.
 #pragma once
@@ -10,9 +10,20 @@
 
 namespace sancak::autoplay {
 
+struct Habits {
+    int secondsBetweenOrders;
+    int secondsBetweenCasts;  // 0 for one who casts whatever he can at every look
+    float legLength;          // how far ahead he sends a squad
+};
+
+constexpr Habits kSensible{.secondsBetweenOrders = 2, .secondsBetweenCasts = 0, .legLength = 800};
+// The yardstick of the campaign's difficulty: somebody in no hurry, with a mouse.
+constexpr Habits kCareless{.secondsBetweenOrders = 8, .secondsBetweenCasts = 24, .legLength = 1100};
+
 class Commander {
 public:
-    explicit Commander(BattleScene& battle) : battle_(battle) {}
+    explicit Commander(BattleScene& battle, Habits habits = kSensible)
+        : battle_(battle), habits_(habits) {}
 
     // Once a battle second.
     void command();
@@ -20,6 +31,7 @@ public:
 private:
     class March;
 
+    void cast();
     void lead(const Troops& force, const std::vector<Vec2>& goals, bool isInAHurry);
     void leadSquad(const Troops& squad, March& march);
     Unit* foeFor(const Unit& leader) const;
@@ -31,6 +43,8 @@ private:
     void move(const Troops& troops, Vec2 point);
 
     BattleScene& battle_;
+    Habits habits_;
+    int nextCastSecond_ = 0;
     // What he sees in this look at the field.
     std::optional<Mission> mission_;
     std::optional<Terrain> terrain_;
