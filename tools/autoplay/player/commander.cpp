@@ -148,7 +148,8 @@ void Commander::leadSquad(const Troops& squad, March& march) {
     if (Unit* foe = foeFor(leader)) return attack(squad, *foe);
 
     const float range = leader.unitType == UnitType::Siegy ? leader.range : 0;
-    const Route::Leg leg = march.route().legFrom(leader.position(), std::max(habits_.legLength, range));
+    const Route::Leg leg =
+        march.route().legFrom(leader.position(), std::max(habits_.legLength, range));
     if (leg.wall != nullptr) return attack(squad, *leg.wall);
 
     const bool isAtPost = mission_->isHolding && !march.isInAHurry() && march.isNearAGoal(leader);

@@ -88,8 +88,8 @@ Land::Land(const Plan& plan)
     }
 
     coverTiles(plan);
-    closeCracks();
     openBridges();
+    closeCracks();
 }
 
 void Land::layFeatures(const Plan& plan) {
@@ -264,12 +264,14 @@ void Land::closeCracks() {
     }
 }
 
+// The deck is open and the parapets are not, even where they stand on the bank.
 void Land::openBridges() {
     for (const Bridge& bridge : bridges) {
-        const Tile parapet = bridge.eastWest ? Tile{0, 1} : Tile{1, 0};
-        for (int y = bridge.first.y + parapet.y; y <= bridge.last.y - parapet.y; ++y) {
-            for (int x = bridge.first.x + parapet.x; x <= bridge.last.x - parapet.x; ++x) {
-                cover[{x, y}] = Cover::Open;
+        for (int y = bridge.first.y; y <= bridge.last.y; ++y) {
+            for (int x = bridge.first.x; x <= bridge.last.x; ++x) {
+                const bool isParapet = bridge.eastWest ? y == bridge.first.y || y == bridge.last.y
+                                                       : x == bridge.first.x || x == bridge.last.x;
+                if (cover.holds({x, y})) cover[{x, y}] = isParapet ? Cover::Water : Cover::Open;
             }
         }
     }
