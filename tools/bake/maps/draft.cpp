@@ -82,8 +82,7 @@ void Draft::requireReach(const Line& line, Point point) {
 }
 
 Point spiralPoint(Point centre, int n, float spacing) {
-    constexpr float kGoldenAngle = 137.5078f;
-    const Point direction{art::cosine(n * kGoldenAngle), art::sine(n * kGoldenAngle)};
+    const Point direction{art::cosine(n * art::kGoldenAngle), art::sine(n * art::kGoldenAngle)};
     return centre + slanted(direction) * (0.6f * spacing * std::sqrt(static_cast<float>(n)));
 }
 

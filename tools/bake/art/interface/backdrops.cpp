@@ -57,7 +57,7 @@ Picture backdrop(const Wall& wall) {
 
     return recoloured(r.finish(), [](Colour colour, int x, int y) {
         const double fromLamp = std::hypot((x - 800.0) / 1280, (y - 330.0) / kHeight * 0.8);
-        return lit(colour, mix(0.9, 0.5, ease(0.1, 0.7, fromLamp)));
+        return lit(colour, mix(0.9, 0.5, smoothStep(0.1, 0.7, fromLamp)));
     });
 }
 

@@ -117,7 +117,7 @@ std::vector<Point> wander(Point from, Point to, double stray, double step) {
     for (int i = 0; i * step < length; ++i) {
         const double share = i * step / length;
         const double aside =
-            stray * std::sin(share * 3.14) * fractal(i * step / 130, from.x + to.y, 3) / length;
+            stray * std::sin(share * art::kPi) * fractal(i * step / 130, from.x + to.y, 3) / length;
         way.push_back({mix(from.x, to.x, share) + aside * (to.y - from.y),
                        mix(from.y, to.y, share) - aside * (to.x - from.x)});
     }
@@ -164,14 +164,14 @@ private:
             if (std::abs(siteOf(battle).x - point.x) > 120) continue;
             const double shore = battle.iconWidth * kWidth / 2 + 22 + 0.25 * (bent.x - point.x);
             height = std::max(height, (shore - distance(point, siteOf(battle))) / 100 -
-                                          2 * ease(70, 120, distance(point, siteOf(battle))));
+                                          2 * smoothStep(70, 120, distance(point, siteOf(battle))));
         }
         return height;
     }
 
     void raiseLand() {
         eachPixel(land_, [&](int x, int y) {
-            land_.at(x, y) = ease(-0.008, 0.008, elevation({1.0 * x, 1.0 * y}));
+            land_.at(x, y) = smoothStep(-0.008, 0.008, elevation({1.0 * x, 1.0 * y}));
         });
         Field sea = land_;
         for (float& value : sea.values) value = 1 - value;
@@ -194,14 +194,15 @@ private:
         return painted(kWidth, kHeight, [&](int x, int y) {
             const double inland = inland_.near(x, y), offshore = offshore_.near(x, y);
             Colour land =
-                mix(rgb(region_.land), rgb(0x7c8448), 0.6 * ease(-0.15, 0.5, woods(x, y)));
-            land = mix(land, rgb(0x7a4c22), 0.55 * ease(16, -4, inland));
-            Colour sea = mix(rgb(region_.water), rgb(0x7fa592), 0.6 * ease(40, -14, offshore));
-            const double ripple = ease(0.7, 1, std::cos(3.4 * std::sqrt(offshore) * 1.6));
-            sea = mix(sea, rgb(0x14323c), 0.4 * ripple * ease(36, 0, offshore));
+                mix(rgb(region_.land), rgb(0x7c8448), 0.6 * smoothStep(-0.15, 0.5, woods(x, y)));
+            land = mix(land, rgb(0x7a4c22), 0.55 * smoothStep(16, -4, inland));
+            Colour sea =
+                mix(rgb(region_.water), rgb(0x7fa592), 0.6 * smoothStep(40, -14, offshore));
+            const double ripple = smoothStep(0.7, 1, std::cos(3.4 * std::sqrt(offshore) * 1.6));
+            sea = mix(sea, rgb(0x14323c), 0.4 * ripple * smoothStep(36, 0, offshore));
             const Colour colour = mix(mix(sea, rgb(0xe0cb9c), 0.25 * rhumbs.near(x, y)),
                                       mix(land, kInk, 0.09 * rhumbs.near(x, y)), land_.near(x, y));
-            return Pixel{mix(colour, kInk, 0.85 * ease(2.4, 0.8, inland + offshore)), 1};
+            return Pixel{mix(colour, kInk, 0.85 * smoothStep(2.4, 0.8, inland + offshore)), 1};
         });
     }
 
@@ -341,7 +342,7 @@ private:
             const double fold = std::remainder(x + 2 * noise(x / 90.0, y / 60.0), kWidth / 6.0);
             const double crease = 0.1 * std::copysign(std::exp(-std::abs(fold) / 9), fold);
             const double toEdge = std::min({x, y, kWidth - x, kHeight - y});
-            const double edge = toEdge < 14 ? 0 : 0.28 * ease(80, 0, toEdge + 40 * stains);
+            const double edge = toEdge < 14 ? 0 : 0.28 * smoothStep(80, 0, toEdge + 40 * stains);
             return lit(colour, 0.94 + 0.11 * stains + 0.035 * fibres + crease - edge);
         });
     }

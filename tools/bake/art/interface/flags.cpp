@@ -68,7 +68,7 @@ Picture hoisted(const Relief::Motif& design) {
     const Picture flying = painted(200, 180, [&](int x, int y) {
         const double along = x - 24.0, wave = along * 0.062 - y * 0.018;
         const Pixel pixel =
-            cloth.between(along, y - 22 - 7 * std::sin(wave) * ease(-10, 70, along));
+            cloth.between(along, y - 22 - 7 * std::sin(wave) * smoothStep(-10, 70, along));
         return Pixel{lit(pixel.plain(), 0.88 + 0.17 * std::cos(wave + 0.4)), 1} * pixel.cover;
     });
     r.show(haloed(flying, kSoot.colour, 3, 1.1, 2), box(-100, -90, 200, 180));

@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "bake/art/interface/countryside.h"
 #include "bake/art/interface/paint/noise.h"
 #include "bake/art/interface/paint/relief.h"
 #include "bake/art/interface/planes.h"
-#include "bake/art/interface/terrain.h"
 
 namespace sancak::paint {
 namespace {
@@ -36,25 +36,28 @@ Colour skyAt(double x, double y) {
         saturate(0.55 + 2.6 * (cloud - towardsSun) - 0.7 * cloud + 0.5 * std::exp(-fromSun / 260));
     const Colour vapour = ramp<Colour>(
         {{0, seenAs(0x6c6472)}, {0.5, seenAs(0xc48f6c)}, {1, seenAs(0xebcf87)}}, light);
-    return mix(clear, vapour, 0.92 * ease(0.04, 0.42, cloud) * ease(kHorizonRow - 40, 250, y));
+    return mix(clear, vapour,
+               0.92 * smoothStep(0.04, 0.42, cloud) * smoothStep(kHorizonRow - 40, 250, y));
 }
 
 double peaks(double x, double z) {
     const double u = x / 560 + 5.2, v = z / 500 + 1.7;
     const double massif = 0.72 + 0.4 * std::sin(x / 290 + 1.2) * std::sin(x / 700 + 5.3);
-    const double rise = mix(70.0, 290.0, ease(60, 640, z)) * ease(0, 70, z) * ease(900, 740, z);
+    const double rise =
+        mix(70.0, 290.0, smoothStep(60, 640, z)) * smoothStep(0, 70, z) * smoothStep(900, 740, z);
     // On a very wide screen the ends of the range can be dragged into view.
-    const double ends = ease(0, 260, std::min(x, kRangeWidth - x));
+    const double ends = smoothStep(0, 260, std::min(x, kRangeWidth - x));
     return ends * massif * rise * crests(u + 0.15 * noise(u * 2, v * 2), v, 8);
 }
 
 Colour mountainside(const Ground& ground) {
     const double patch = fractal(ground.x / 40, ground.z / 40, 4);
-    const Colour green = mix(rgb(0x3f5a38), rgb(0x7d8148), ease(-0.3, 0.4, patch));
-    const Colour rock = mix(green, rgb(0x7f7890),
-                            ease(50, 130, ground.height + 50 * ground.steepness + 30 * patch));
+    const Colour green = mix(rgb(0x3f5a38), rgb(0x7d8148), smoothStep(-0.3, 0.4, patch));
+    const Colour rock =
+        mix(green, rgb(0x7f7890),
+            smoothStep(50, 130, ground.height + 50 * ground.steepness + 30 * patch));
     return mix(rock, Colour{1, 1.02, 1.2},
-               ease(115, 140, ground.height - 34 * ground.steepness + 40 * patch));
+               smoothStep(115, 140, ground.height - 34 * ground.steepness + 40 * patch));
 }
 
 }  // namespace
@@ -74,18 +77,18 @@ Picture eveningSky() {
 }
 
 Picture mountainRange() {
-    Picture range = paintTerrain(kRangeWidth, kRangeHeight,
-                                 {.nearRow = 610,
-                                  .farRow = 500,
-                                  .depth = 900,
-                                  .height = peaks,
-                                  .colour = mountainside,
-                                  .haze = seenAs(0xa29784),
-                                  .nearHaze = 0.3,
-                                  .farHaze = 0.42,
-                                  .mist = 0.55});
+    Picture range = paintCountryside(kRangeWidth, kRangeHeight,
+                                     {.nearRow = 610,
+                                      .farRow = 500,
+                                      .depth = 900,
+                                      .height = peaks,
+                                      .colour = mountainside,
+                                      .haze = seenAs(0xa29784),
+                                      .nearHaze = 0.3,
+                                      .farHaze = 0.42,
+                                      .mist = 0.55});
     eachPixel(range, [&](int x, int y) {
-        range.at(x, y) = range.at(x, y) * ease(0, 90, std::min(x, kRangeWidth - x));
+        range.at(x, y) = range.at(x, y) * smoothStep(0, 90, std::min(x, kRangeWidth - x));
     });
     return range;
 }

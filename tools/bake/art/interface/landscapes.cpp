@@ -2,9 +2,9 @@
 #include <array>
 #include <future>
 
+#include "bake/art/interface/countryside.h"
 #include "bake/art/interface/gallery.h"
 #include "bake/art/interface/planes.h"
-#include "bake/art/interface/terrain.h"
 
 namespace sancak::paint {
 namespace {

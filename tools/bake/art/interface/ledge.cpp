@@ -1,10 +1,9 @@
 #include <cmath>
 
-#include "bake/art/buildings/models/debris.h"
+#include "bake/art/interface/countryside.h"
 #include "bake/art/interface/ornament.h"
 #include "bake/art/interface/paint/noise.h"
 #include "bake/art/interface/planes.h"
-#include "bake/art/interface/terrain.h"
 
 namespace sancak::paint {
 namespace {
@@ -17,7 +16,7 @@ double ledgeNoise(double x, double z, double size, int octaves) {
     const double along = std::fmod(x, kLedgePeriod);
     return mix(fractal(along / size, z / size, octaves),
                fractal((along - kLedgePeriod) / size, z / size, octaves),
-               ease(kLedgePeriod - 250, kLedgePeriod, along));
+               smoothStep(kLedgePeriod - 250, kLedgePeriod, along));
 }
 
 Prop boulders(int seed, float size) {
@@ -27,7 +26,7 @@ Prop boulders(int seed, float size) {
         const float radius = i == 0 ? 1 : dice.roll(0.3f, 0.65f);
         const art::Vec3 place{i == 0 ? 0 : dice.roll(-1.5f, 1.5f), i == 0 ? 0 : -0.6f,
                               radius * 0.35f};
-        model.add(art::buildings::rock(art::Vec3{1.25f, 0.9f, 1} * radius, seed + i),
+        model.add(art::rock(art::Vec3{1.25f, 0.9f, 1} * radius, seed + i),
                   art::stone(art::rgb(0x8e8c9c), 0.3f), art::at(place));
     }
     return propOf(model, size);
@@ -68,21 +67,21 @@ Picture ledge() {
         plant(tuft(i), kLedgePeriod * chance(i, 7), 160 * std::sqrt(chance(i, 8)));
 
     const auto height = [](double x, double z) {
-        return 30 + 34 * ledgeNoise(x, z, 260, 5) * ease(-40, 120, z);
+        return 30 + 34 * ledgeNoise(x, z, 260, 5) * smoothStep(-40, 120, z);
     };
     const auto turf = [](const Ground& ground) {
         return mix(rgb(0x33492a), rgb(0x6e6a40),
-                   ease(-0.2, 0.5, ledgeNoise(ground.x, 2 * ground.z, 60, 5)));
+                   smoothStep(-0.2, 0.5, ledgeNoise(ground.x, 2 * ground.z, 60, 5)));
     };
-    const Picture picture = paintTerrain(kLedgeWidth, kHeight,
-                                         {.nearRow = kHeight + 34,
-                                          .farRow = kHeight - 46,
-                                          .depth = 170,
-                                          .height = height,
-                                          .colour = turf},
-                                         props);
+    const Picture picture = paintCountryside(kLedgeWidth, kHeight,
+                                             {.nearRow = kHeight + 34,
+                                              .farRow = kHeight - 46,
+                                              .depth = 170,
+                                              .height = height,
+                                              .colour = turf},
+                                             props);
     return recoloured(picture, [](Colour colour, int, int y) {
-        return lit(colour, mix(0.95, 0.55, ease(600, kHeight, y)));
+        return lit(colour, mix(0.95, 0.55, smoothStep(600, kHeight, y)));
     });
 }
 

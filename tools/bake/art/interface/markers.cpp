@@ -103,7 +103,8 @@ Picture blot(int width, int height, Colour colour, double strength, double ragge
     return painted(width, height, [=](int x, int y) {
         const double u = 2 * (x + 0.5) / width - 1, v = 2 * (y + 0.5) / height - 1;
         const double out = std::hypot(u, v), fray = ragged * fractal(2.2 * u + width, 1.7 * v, 4);
-        return Pixel{colour, 1} * (strength * ease(0.95, 0.2, out + fray) * ease(1, 0.75, out));
+        return Pixel{colour, 1} *
+               (strength * smoothStep(0.95, 0.2, out + fray) * smoothStep(1, 0.75, out));
     });
 }
 

@@ -15,11 +15,9 @@ Picture photograph(const art::Model& model, const art::Camera& camera,
 art::Camera framing(const art::Model& model, float scale, float elevation, int margin) {
     art::Camera camera{.scale = scale, .elevation = elevation};
     Bounds bounds;
-    for (const auto& [shape, placement] : model.parts()) {
-        for (const art::Vertex& vertex : shape->mesh.vertices) {
-            const art::Vec2 seen = camera.project(placement(vertex.point));
-            bounds.include(seen.x, seen.y, margin);
-        }
+    for (const art::Vec3 corner : model.corners()) {
+        const art::Vec2 seen = camera.project(corner);
+        bounds.include(seen.x, seen.y, margin);
     }
     camera.width = static_cast<int>(bounds.right - bounds.left) + 1;
     camera.height = static_cast<int>(bounds.bottom - bounds.top) + 1;

@@ -5,10 +5,10 @@
 #include "bake/art/buildings/models/models.h"
 #include "bake/art/figures/models/soldier.h"
 #include "bake/art/figures/models/vehicles.h"
+#include "bake/art/interface/countryside.h"
 #include "bake/art/interface/models/skyline.h"
 #include "bake/art/interface/paint/noise.h"
 #include "bake/art/interface/planes.h"
-#include "bake/art/interface/terrain.h"
 
 namespace sancak::paint {
 namespace {
@@ -98,15 +98,15 @@ public:
         if (realm_.walled) buildWall();
         buildHomes();
         plantTrees();
-        return paintTerrain(kWidth, kHeight,
-                            {.nearRow = kHeight + 12,
-                             .farRow = 474,
-                             .depth = kDepth,
-                             .height = [this](double x, double z) { return heightAt(x, z); },
-                             .colour = [this](const Ground& ground) { return turf(ground); },
-                             .haze = seenAs(0xb8a484),
-                             .farHaze = 0.27},
-                            props_);
+        return paintCountryside(kWidth, kHeight,
+                                {.nearRow = kHeight + 12,
+                                 .farRow = 474,
+                                 .depth = kDepth,
+                                 .height = [this](double x, double z) { return heightAt(x, z); },
+                                 .colour = [this](const Ground& ground) { return turf(ground); },
+                                 .haze = seenAs(0xb8a484),
+                                 .farHaze = 0.27},
+                                props_);
     }
 
 private:
@@ -116,13 +116,13 @@ private:
 
     // 1 in the heart of the town and 0 beyond its edge.
     double townAt(double x, double z) const {
-        return ease(1.25, 0.7, std::hypot((x - kTownX) / realm_.spread, (z - kTownZ) / 190));
+        return smoothStep(1.25, 0.7, std::hypot((x - kTownX) / realm_.spread, (z - kTownZ) / 190));
     }
 
     // How far a place lies from the water's edge.
     double ashore(double x, double z) const {
         const double bends =
-            90 * noise(x / 520, 0.4) * ease(0.6, 1.4, std::abs(x - kTownX) / realm_.spread);
+            90 * noise(x / 520, 0.4) * smoothStep(0.6, 1.4, std::abs(x - kTownX) / realm_.spread);
         const double river = 530 - realm_.water + bends + 16 * std::sin(x / 150);
         return std::abs(z - river) - realm_.water + 14 * fractal(x / 90, z / 50, 3);
     }
@@ -131,22 +131,22 @@ private:
         const double shore = ashore(x, z);
         if (shore < 0) return shore / 10;
         const double hills =
-            (0.45 + 0.6 * fractal(x / 420, z / 330, 5)) * mix(20.0, 70.0, ease(450, 950, z));
-        const double town = 52 * ease(kWallZ - 10, 900, z);
-        return std::max(
-            0.1, mix(hills, town, townAt(x, z)) * ease(0, 150, shore) + 2.5 * ease(0, 8, shore));
+            (0.45 + 0.6 * fractal(x / 420, z / 330, 5)) * mix(20.0, 70.0, smoothStep(450, 950, z));
+        const double town = 52 * smoothStep(kWallZ - 10, 900, z);
+        return std::max(0.1, mix(hills, town, townAt(x, z)) * smoothStep(0, 150, shore) +
+                                 2.5 * smoothStep(0, 8, shore));
     }
 
     static double woods(double x, double z) { return fractal(x / 260 + 7, z / 210, 3); }
 
     Colour turf(const Ground& ground) const {
         const double x = ground.x, z = ground.z;
-        Colour colour =
-            mix(rgb(0x56783c), rgb(0xa3a558), ease(-0.45, 0.45, fractal(x / 170, z / 110, 5)));
-        colour = mix(colour, rgb(0x35522e), 0.7 * ease(0.05, 0.4, woods(x, z)));
+        Colour colour = mix(rgb(0x56783c), rgb(0xa3a558),
+                            smoothStep(-0.45, 0.45, fractal(x / 170, z / 110, 5)));
+        colour = mix(colour, rgb(0x35522e), 0.7 * smoothStep(0.05, 0.4, woods(x, z)));
         colour = mix(colour, rgb(0xb09a6c),
-                     0.7 * townAt(x, z) * ease(-0.3, 0.3, fractal(x / 50, z / 40, 3)));
-        colour = mix(colour, rgb(0xb9a67c), ease(9, 2, ashore(x, z)));
+                     0.7 * townAt(x, z) * smoothStep(-0.3, 0.3, fractal(x / 50, z / 40, 3)));
+        colour = mix(colour, rgb(0xb9a67c), smoothStep(9, 2, ashore(x, z)));
         return colour * (1 + 0.13 * noise(x * 0.4, z * 0.16));
     }
 
@@ -190,7 +190,7 @@ private:
     double woodedness(double x, double z) const {
         if (z < kWallZ + 30 && std::abs(x - kTownX) < realm_.spread + 60) return 0;
         if (townAt(x, z) > 0.2) return realm_.walled ? 0.16 : 0.03;
-        return 0.015 + ease(0.05, 0.3, woods(x, z));
+        return 0.015 + smoothStep(0.05, 0.3, woods(x, z));
     }
 
     void plantTrees() {

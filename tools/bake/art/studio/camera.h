@@ -34,6 +34,16 @@ struct Camera {
     Vec3 up() const { return {0, sine(elevation), cosine(elevation)}; }
 };
 
+// The battlefield's camera for a frame whose `anchor` is as the game has it: shares of the frame,
+// from the bottom left corner.
+constexpr Camera frameCamera(int width, int height, Vec2 anchor, float scale) {
+    return {.width = width,
+            .height = height,
+            .anchor = {anchor.x * static_cast<float>(width),
+                       (1 - anchor.y) * static_cast<float>(height)},
+            .scale = scale};
+}
+
 inline Vec2 Camera::project(Vec3 point) const {
     const Vec3 offset = point - target;
     const float nearness = distance > 0 ? distance / (distance + dot(offset, forward())) : 1;

@@ -6,14 +6,6 @@ namespace {
 constexpr Colour kShadowColour{0.03f, 0.04f, 0.07f};
 constexpr float kShadowFade = 7;  // pixels over which a shadow dies away at the picture's edge
 
-std::uint32_t pack(Colour premultiplied, float alpha) {
-    const auto byte = [alpha](float value) {
-        return static_cast<std::uint32_t>(std::clamp(value, 0.0f, alpha) * 255 + 0.5f);
-    };
-    return byte(alpha) << 24 | byte(premultiplied.x) << 16 | byte(premultiplied.y) << 8 |
-           byte(premultiplied.z);
-}
-
 }  // namespace
 
 Film::Film(int width, int height)
@@ -48,13 +40,11 @@ Image Film::develop(const Lighting& lighting) const {
                 colour +=
                     (colour - near.colour * (here.cover / near.cover)) * (2 * lighting.sharpen);
             }
-            const auto margin =
-                static_cast<float>(std::min({x, y, width_ - 1 - x, height_ - 1 - y}));
-            const float shadow = near.shadow * lighting.shadow * smoothStep(0, kShadowFade, margin);
+            const float shadow =
+                near.shadow * lighting.shadow * smoothStep(0, kShadowFade, image.marginAt(x, y));
             const float edge = saturate(near.cover * 3) * lighting.outline;
             const float behind = (1 - (1 - saturate(shadow)) * (1 - edge)) * (1 - here.cover);
-            image.pixel(x, y) =
-                pack(colour + kShadowColour * behind, saturate(here.cover + behind));
+            image.set(x, y, colour + kShadowColour * behind, here.cover + behind);
         }
     }
     return image;

@@ -2,13 +2,16 @@
 // the ground is z = 0, lengths are metres and angles are degrees.
 #pragma once
 
-#include <algorithm>
+#include "bake/art/studio/blending.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace sancak::art {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+// Things that follow each other round by this angle spread evenly and never line up.
+constexpr float kGoldenAngle = 137.5078f;
 
 constexpr float radians(float degrees) {
     return degrees * kPi / 180;
@@ -21,20 +24,6 @@ inline float cosine(float degrees) {
 }
 inline float fraction(float value) {
     return value - std::floor(value);
-}
-constexpr float saturate(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-template <typename T>
-constexpr T mix(const T& from, const T& to, float share) {
-    return from + (to - from) * share;
-}
-
-// 0 at `from`, 1 at `to` and an S-curve between them; `from` may be the greater.
-constexpr float smoothStep(float from, float to, float value) {
-    const float share = saturate((value - from) / (to - from));
-    return share * share * (3 - 2 * share);
 }
 
 struct Vec2 {

@@ -5,6 +5,13 @@ namespace sancak::art {
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
+void Image::set(int x, int y, Vec3 colour, float opacity) {
+    const auto byte = [most = saturate(opacity)](float value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, most) * 255));
+    };
+    pixel(x, y) = byte(1) << 24 | byte(colour.x) << 16 | byte(colour.y) << 8 | byte(colour.z);
+}
+
 CairoSurface Image::surface() const {
     return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                                 CAIRO_FORMAT_ARGB32, width_, height_, width_ * 4),

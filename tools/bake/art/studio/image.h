@@ -2,6 +2,8 @@
 // first), so a rendered model can be painted on, or used as a source, without a copy.
 #pragma once
 
+#include "bake/art/studio/geometry.h"
+
 #include <cairo.h>
 
 #include <cstdint>
@@ -13,6 +15,11 @@ namespace sancak::art {
 
 using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
+// The colour 0xRRGGBB as the screen shows it, from 0 to 1.
+constexpr Vec3 ink(std::uint32_t code) {
+    return Vec3(code >> 16, code >> 8 & 0xff, code & 0xff) / 255;
+}
+
 class Image {
 public:
     // A clear picture.
@@ -22,6 +29,11 @@ public:
     int height() const { return height_; }
     std::uint32_t& pixel(int x, int y) { return pixels_[y * width_ + x]; }
     std::uint32_t pixel(int x, int y) const { return pixels_[y * width_ + x]; }
+
+    // `colour` is an ink that has been multiplied by its opacity.
+    void set(int x, int y, Vec3 colour, float opacity);
+    // How many pixels lie between this one and the nearest edge.
+    int marginAt(int x, int y) const { return std::min({x, y, width_ - 1 - x, height_ - 1 - y}); }
 
     // Cairo's view of these very pixels; it must not outlive the image.
     CairoSurface surface() const;

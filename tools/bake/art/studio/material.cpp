@@ -1,5 +1,6 @@
 #include "bake/art/studio/material.h"
 
+#include "bake/art/studio/image.h"
 #include "bake/art/studio/noise.h"
 
 #include <utility>
@@ -44,10 +45,8 @@ Colour varied(Colour colour, float luck, float depth) {
 }  // namespace
 
 Colour rgb(std::uint32_t code) {
-    const auto channel = [code](int shift) {
-        return std::pow(static_cast<float>((code >> shift) & 0xff) / 255, 2.2f);
-    };
-    return {channel(16), channel(8), channel(0)};
+    const Vec3 shown = ink(code);
+    return {std::pow(shown.x, kGamma), std::pow(shown.y, kGamma), std::pow(shown.z, kGamma)};
 }
 
 Material plain(const Finish& finish) {

@@ -12,6 +12,9 @@ namespace sancak::art {
 // Red, green and blue as amounts of light, so colours can be mixed and multiplied.
 using Colour = Vec3;
 
+// A screen gives off light as this power of the value that it is told to show.
+constexpr float kGamma = 2.2f;
+
 // The colour that a screen shows as 0xRRGGBB.
 Colour rgb(std::uint32_t code);
 

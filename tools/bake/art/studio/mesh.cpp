@@ -1,5 +1,7 @@
 #include "bake/art/studio/mesh.h"
 
+#include "bake/art/studio/noise.h"
+
 #include <numeric>
 
 namespace sancak::art {
@@ -148,6 +150,23 @@ Mesh faceted(const Mesh& mesh) {
             polygon({mesh.vertices[a].point, mesh.vertices[b].point, mesh.vertices[c].point}));
     }
     return result;
+}
+
+Mesh rock(Vec3 radii, int seed) {
+    // A ball with a dozen flakes struck off it.
+    Dice dice(seed);
+    Mesh ball = sphere({}, 1);
+    for (int flake = 0; flake < 14; ++flake) {
+        const Vec3 face = dice.direction();
+        const float depth = dice.roll(0.68f, 0.9f);
+        for (Vertex& vertex : ball.vertices) {
+            vertex.point += face * std::min(depth - dot(vertex.point, face), 0.0f);
+        }
+    }
+    for (Vertex& vertex : ball.vertices) {
+        vertex.point = vertex.point * radii;
+    }
+    return faceted(ball);
 }
 
 }  // namespace sancak::art

@@ -40,6 +40,9 @@ Mesh extrusion(const Outline& plan, float bottom, float top, float taper = 1);
 // A front view (x, z) cut from a board that is centred on y = 0.
 Mesh plate(const Outline& front, float thickness);
 
+// A split stone round the origin.
+Mesh rock(Vec3 radii, int seed);
+
 // Round shapes.
 
 Mesh ellipsoid(Vec3 centre, Vec3 radii);

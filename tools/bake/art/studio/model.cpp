@@ -25,4 +25,16 @@ Model Model::paired() const {
     return placed(scaled(-1, 1, 1)).add(*this);
 }
 
+std::vector<Vec3> Model::corners() const {
+    std::vector<Vec3> corners;
+    for (const auto& [shape, placement] : parts_) {
+        for (const auto& triangle : shape->mesh.triangles) {
+            for (const unsigned index : triangle) {
+                corners.push_back(placement(shape->mesh.vertices[index].point));
+            }
+        }
+    }
+    return corners;
+}
+
 }  // namespace sancak::art

@@ -30,6 +30,8 @@ public:
     // The model together with its mirror image in the plane x = 0.
     Model paired() const;
 
+    // Those of every triangle, in place.
+    std::vector<Vec3> corners() const;
     const std::vector<Part>& parts() const { return parts_; }
 
 private:

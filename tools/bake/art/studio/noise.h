@@ -8,14 +8,19 @@
 
 namespace sancak::art {
 
-// A number from 0 to 1 that belongs to one cell of a lattice.
-constexpr float chance(int x, int y = 0, int z = 0) {
+// Random bits that belong to one cell of a lattice.
+constexpr std::uint32_t scrambled(int x, int y = 0, int z = 0) {
     std::uint32_t bits = static_cast<std::uint32_t>(x) * 0x8da6b343U +
                          static_cast<std::uint32_t>(y) * 0xd8163841U +
                          static_cast<std::uint32_t>(z) * 0xcb1ab31fU + 0x9e3779b9U;
     bits = (bits ^ (bits >> 16)) * 0x7feb352dU;
     bits = (bits ^ (bits >> 15)) * 0x846ca68bU;
-    return static_cast<float>((bits ^ (bits >> 16)) >> 8) / (1 << 24);
+    return bits ^ (bits >> 16);
+}
+
+// The same as a number from 0 to 1.
+constexpr float chance(int x, int y = 0, int z = 0) {
+    return static_cast<float>(scrambled(x, y, z) >> 8) / (1 << 24);
 }
 
 // Smooth blotches about one unit across, from 0 to 1.

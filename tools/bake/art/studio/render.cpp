@@ -10,7 +10,6 @@ namespace sancak::art {
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
-constexpr float kGoldenAngle = 137.5078f;
 
 constexpr Colour kSunlight{1.22f, 1.08f, 0.86f};
 constexpr Colour kSkylight{0.25f, 0.30f, 0.40f};
@@ -34,7 +33,7 @@ Colour toScreen(Colour light) {
     const auto channel = [](float value) {
         const float over = std::max(value - kKnee, 0.0f) / (1 - kKnee);
         const float eased = std::clamp(value, 0.0f, kKnee) + (1 - kKnee) * over / (1 + over);
-        return std::pow(eased, 1 / 2.2f);
+        return std::pow(eased, 1 / kGamma);
     };
     return {channel(light.x), channel(light.y), channel(light.z)};
 }

@@ -76,15 +76,6 @@ private:
     Vec2 inwards_;
 };
 
-std::uint32_t premultiplied(Paint paint) {
-    const float opacity = saturate(paint.opacity);
-    const auto byte = [&](float value) {
-        return static_cast<std::uint32_t>(std::lround(saturate(value) * opacity * 255));
-    };
-    return byte(1) << 24 | byte(paint.colour.x) << 16 | byte(paint.colour.y) << 8 |
-           byte(paint.colour.z);
-}
-
 void paintTile(Image& sheet, Ground ground, int tile,
                const std::function<void(GroundSpot&)>& describe) {
     const int left = tile % GroundSet::kColumns * kTileWidth;
@@ -93,7 +84,8 @@ void paintTile(Image& sheet, Ground ground, int tile,
         for (int x = 0; x < kTileWidth; ++x) {
             GroundSpot spot{.grain = {.point = {x + 0.5f, y + 0.5f}, .tile = tile}};
             describe(spot);
-            sheet.pixel(left + x, top + y) = premultiplied(paint(ground, spot));
+            const auto [colour, opacity] = paint(ground, spot);
+            sheet.set(left + x, top + y, colour * opacity, opacity);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "bake/art/terrain/grounds.h"
 
+#include "bake/art/studio/image.h"
+
 #include <cstdint>
 #include <span>
 
@@ -7,10 +9,6 @@ namespace sancak::terrain {
 namespace {
 
 using namespace art;
-
-constexpr Vec3 ink(std::uint32_t code) {
-    return Vec3(code >> 16, code >> 8 & 0xff, code & 0xff) * (1.0f / 255);
-}
 
 Vec3 ramp(std::span<const std::uint32_t> codes, float place) {
     const int last = static_cast<int>(codes.size()) - 1;

@@ -27,18 +27,11 @@ Material limestone() {
             .embossed = true};
 }
 
-// A lump with flakes split off all round.
-Mesh splitRock(Dice& dice, Vec3 foot, Vec3 size) {
-    std::array<Vec3, 22> faces;
-    for (Vec3& face : faces) {
-        face = dice.direction();
-        face = face / dice.roll(0.55f, 0.85f);
-    }
-    return faceted(warped(sphere({}, 1), [&](Vec3 point) {
-        float beyond = 1;
-        for (const Vec3& face : faces) beyond = std::max(beyond, dot(point, face));
-        return foot + point / beyond * size * 1.25f;
-    }));
+// The limestone's beds run on from one rock to the next, so each is modelled in its place.
+void addRock(Model& model, Dice& dice, Vec3 foot, Vec3 size) {
+    Mesh mesh;
+    mesh.append(rock(size, static_cast<int>(dice.roll(0, 1e6f))), at(foot));
+    model.add(mesh, limestone());
 }
 
 // Rocks that rise towards the middle of a heap, with rubble round its foot.
@@ -51,7 +44,7 @@ Model outcrop(Dice& dice, Vec2 reach, float height, int rocks) {
                           Vec3{reach.x - girth, reach.y - girth * 0.8f, 0};
         const float rise =
             mix(height, girth * 0.8f, std::pow(outwards, 0.6f)) * dice.roll(0.75f, 1.1f);
-        model.add(splitRock(dice, foot, {girth, girth * 0.85f, rise}), limestone());
+        addRock(model, dice, foot, {girth, girth * 0.85f, rise});
     }
     return model;
 }
@@ -113,8 +106,7 @@ Model scrub(Dice& dice, int variant) {
     Model model = tufts(dice, rgb(0xc9c07a), 1 + variant % 3);
     for (int index = 0; index < variant % 4; ++index) {
         const Vec3 foot = somewhereWithin(dice, {0.34f, 0.2f});
-        model.add(splitRock(dice, foot, Vec3{1, 0.9f, 0.7f} * dice.roll(0.035f, 0.075f)),
-                  limestone());
+        addRock(model, dice, foot, Vec3{1, 0.9f, 0.7f} * dice.roll(0.035f, 0.075f));
     }
     return model;
 }

@@ -2,23 +2,6 @@
 
 namespace sancak::art::buildings {
 
-Mesh rock(Vec3 radii, int seed) {
-    // A ball with a dozen flakes struck off it.
-    Dice dice(seed);
-    Mesh ball = sphere({}, 1);
-    for (int flake = 0; flake < 14; ++flake) {
-        const Vec3 face = dice.direction();
-        const float depth = dice.roll(0.68f, 0.9f);
-        for (Vertex& vertex : ball.vertices) {
-            vertex.point += face * std::min(depth - dot(vertex.point, face), 0.0f);
-        }
-    }
-    for (Vertex& vertex : ball.vertices) {
-        vertex.point = vertex.point * radii;
-    }
-    return faceted(ball);
-}
-
 Transform strewn(float radius, Dice& dice) {
     const float bearing = dice.roll(0, 360);
     const float distance = radius * std::pow(dice.roll(), 0.65f);

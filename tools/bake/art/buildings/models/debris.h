@@ -6,8 +6,6 @@
 
 namespace sancak::art::buildings {
 
-// A split stone round the origin.
-Mesh rock(Vec3 radii, int seed);
 // Somewhere within `radius` of the origin, more often near it, and turned any way on the ground.
 Transform strewn(float radius, Dice& dice);
 // A low uneven heap with a ragged edge.

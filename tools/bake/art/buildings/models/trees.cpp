@@ -8,7 +8,6 @@
 namespace sancak::art::buildings {
 namespace {
 
-constexpr float kGoldenAngle = 137.5f;
 constexpr Vec3 kSunnySide{-0.75f, 0, 0.65f};
 
 struct Leaves {

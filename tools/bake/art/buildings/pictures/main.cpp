@@ -193,7 +193,7 @@ void addProjectiles(Catalogue& all) {
 
 int main(int argc, char** argv) {
     using namespace sancak::art::buildings;
-    sancak::bake::Bakery bakery("Buildings", argc, argv);
+    sancak::bake::Bakery bakery("buildings", argc, argv);
     Catalogue all(bakery);
     addTownCentres(all);
     addOutposts(all);

@@ -15,11 +15,7 @@ constexpr int kSmallFrame = 200;
 constexpr Vec2 kWallShadow{0.5f, 0.6f};
 
 Camera cameraFor(const Frame& frame) {
-    return {.width = frame.width,
-            .height = frame.height,
-            .anchor = {frame.anchor.x * static_cast<float>(frame.width),
-                       (1 - frame.anchor.y) * static_cast<float>(frame.height)},
-            .scale = kUnitsPerMetre / frame.bodyScale};
+    return frameCamera(frame.width, frame.height, frame.anchor, kUnitsPerMetre / frame.bodyScale);
 }
 
 Lighting lightingFor(const Frame& frame) {
@@ -29,20 +25,8 @@ Lighting lightingFor(const Frame& frame) {
             .samples = frame.height < kSmallFrame ? 5 : 4};
 }
 
-std::vector<Vec3> cornersOf(const Model& model) {
-    std::vector<Vec3> corners;
-    for (const auto& [shape, placement] : model.parts()) {
-        for (const auto& triangle : shape->mesh.triangles) {
-            for (const unsigned index : triangle) {
-                corners.push_back(placement(shape->mesh.vertices[index].point));
-            }
-        }
-    }
-    return corners;
-}
-
 std::vector<Vec3> cornersAboveGround(const Model& model) {
-    std::vector<Vec3> corners = cornersOf(model);
+    std::vector<Vec3> corners = model.corners();
     std::erase_if(corners, [](Vec3 corner) { return corner.z < 0; });
     return corners;
 }
@@ -85,16 +69,11 @@ Image stained(const Camera& camera, const Stain& stain) {
         for (int x = 0; x < camera.width; ++x) {
             const Vec2 offset = Vec2{static_cast<float>(x), static_cast<float>(y)} - camera.anchor;
             const Vec3 ground = Vec3{offset.x, offset.y / kGroundDepth, 0} / camera.scale;
-            const auto margin =
-                static_cast<float>(std::min({x, y, camera.width - 1 - x, camera.height - 1 - y}));
             const float reach =
                 length(ground) / stain.radius + 0.7f * (fractalNoise(ground * 1.7f, 4) - 0.5f);
-            const float alpha = 0.62f * smoothStep(1.1f, 0.7f, reach) * smoothStep(0, 14, margin);
-            const auto byte = [alpha](float value) {
-                return static_cast<std::uint32_t>(value * alpha * 255);
-            };
-            image.pixel(x, y) = byte(1) << 24 | byte(stain.colour.x) << 16 |
-                                byte(stain.colour.y) << 8 | byte(stain.colour.z);
+            const float opacity =
+                0.62f * smoothStep(1.1f, 0.7f, reach) * smoothStep(0, 14, image.marginAt(x, y));
+            image.set(x, y, stain.colour * opacity, opacity);
         }
     }
     return image;
@@ -147,7 +126,7 @@ std::optional<Image> planted(const Model& tree, const Frame& frame) {
         return std::nullopt;
     }
     const Model slimmer = tree.placed(scaled(0.68f, 0.75f, 1));
-    Image image = shadowOf(slimmer, frame, shadowThatFits(cornersOf(slimmer), camera));
+    Image image = shadowOf(slimmer, frame, shadowThatFits(slimmer.corners(), camera));
     image.draw(bodyOf(tree, frame), 0, 0);
     return image;
 }
@@ -155,7 +134,7 @@ std::optional<Image> planted(const Model& tree, const Frame& frame) {
 std::optional<Image> airborne(const Model& model, const Frame& frame, float elevation) {
     Camera camera = cameraFor(frame);
     camera.elevation = elevation;
-    if (!fits(cornersOf(model), camera)) {
+    if (!fits(model.corners(), camera)) {
         return std::nullopt;
     }
     return render(model, camera, {.exposure = kExposure, .shadow = 0, .outline = 0.45f});
@@ -176,32 +155,6 @@ Image stoodInRun(const Model& piece, const Model& run, const Frame& frame) {
                      kWallTile.y / 2 * kGroundDepth * camera.scale};
     Image image = cropped(shadowOf(run, frame, kWallShadow), camera.anchor, reach);
     image.draw(bodyOf(piece, frame), 0, 0);
-    return image;
-}
-
-Image shadowOf(const Model& model, const Frame& frame, Vec2 length) {
-    Lighting lighting = lightingFor(frame);
-    lighting.shadowOnly = true;
-    lighting.shadowLength = length;
-    return render(model, cameraFor(frame), lighting);
-}
-
-Image bodyOf(const Model& model, const Frame& frame) {
-    Lighting lighting = lightingFor(frame);
-    lighting.shadow = 0.001f;  // too faint to see, but the ground still hides what lies below it
-    return render(model, cameraFor(frame), lighting);
-}
-
-// Clears every pixel that is further than `reach` from `centre`.
-Image cropped(Image image, Vec2 centre, Vec2 reach) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (std::abs(static_cast<float>(x) + 0.5f - centre.x) > reach.x ||
-                std::abs(static_cast<float>(y) + 0.5f - centre.y) > reach.y) {
-                image.pixel(x, y) = 0;
-            }
-        }
-    }
     return image;
 }
 

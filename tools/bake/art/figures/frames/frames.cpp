@@ -2,14 +2,6 @@
 
 namespace sancak::art {
 
-Camera frameCamera(int width, int height, Vec2 anchor, float scale) {
-    return {.width = width,
-            .height = height,
-            .anchor = {anchor.x * static_cast<float>(width),
-                       (1 - anchor.y) * static_cast<float>(height)},
-            .scale = scale};
-}
-
 std::string numbered(std::string_view stem, int number) {
     const std::string digits = std::to_string(number);
     return std::string(stem) + std::string(4 - digits.size(), '0') + digits + ".png";

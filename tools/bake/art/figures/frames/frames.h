@@ -33,9 +33,6 @@ inline Transform headed(float heading) {
     return turnZ(heading - 90);
 }
 
-// `anchor` is as the game has it: shares of the frame, from the bottom left corner.
-Camera frameCamera(int width, int height, Vec2 anchor, float scale);
-
 // Stem, four digits and ".png".
 std::string numbered(std::string_view stem, int number);
 

@@ -69,7 +69,7 @@ Model splinters(float radius, int count) {
     Dice dice(3);
     for (int i = 0; i < count; ++i) {
         const Vec3 middle =
-            around(137.5f * static_cast<float>(i), radius * dice.roll(0.45f, 1), 0.04f);
+            around(kGoldenAngle * static_cast<float>(i), radius * dice.roll(0.45f, 1), 0.04f);
         const Vec3 half = around(53 * static_cast<float>(i), dice.roll(0.12f, 0.36f), 0.02f);
         model.add(beam(middle - half, middle + half, dice.roll(0.06f, 0.14f), 0.05f),
                   i % 3 == 0 ? darkOak() : oak());

@@ -92,7 +92,7 @@ Model horsetail() {
     Model model = staff();
     Dice dice(2);
     for (int lock = 0; lock < 90; ++lock) {
-        const Vec3 out = around(137.5f * static_cast<float>(lock), dice.roll(0.5f, 1));
+        const Vec3 out = around(kGoldenAngle * static_cast<float>(lock), dice.roll(0.5f, 1));
         const Vec3 end = out * 0.08f + Vec3{0, 0, dice.roll(0.16f, 0.34f)};
         model.add(tube({{{0, 0, 0.76f}, 0.004f},
                         {out * 0.05f + kUp * 0.7f, 0.007f},

@@ -39,7 +39,7 @@ Model plume(Vec3 root, float height, Colour colour) {
     Model model = jewel(root, 0.012f, dye::kRed);
     for (int feather = 0; feather < kFeathers; ++feather) {
         const Vec3 spread =
-            around(137.5f * static_cast<float>(feather), std::sqrt(chance(feather)));
+            around(kGoldenAngle * static_cast<float>(feather), std::sqrt(chance(feather)));
         const float reach = height * (0.8f + 0.3f * chance(feather, 1));
         const auto point = [&](float out, float back, float z) {
             return root + (spread * out + Vec3{0, -back, z}) * reach;

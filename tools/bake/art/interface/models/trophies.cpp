@@ -143,7 +143,7 @@ Model wreckage() {
         model
             .add(buildings::arrow(),
                  at(foot + kUp * 0.3f) * turnY(dice.roll(105, 125)) * scaled(0.6f))
-            .add(buildings::rock({0.2f, 0.16f, 0.13f}, i), stone(rgb(0x6e675e)),
+            .add(rock({0.2f, 0.16f, 0.13f}, i), stone(rgb(0x6e675e)),
                  at(around(200 + 23.0f * static_cast<float>(i), 1.6f, 0.08f) * Vec3{1, 0.7f, 1}) *
                      scaled(dice.roll(0.5f, 1.2f)));
     }

@@ -1,11 +1,17 @@
-// Colours as a painter mixes them (display values, 0 to 1), and the little arithmetic that every
-// painting needs.
+// Colours as a painter mixes them: display values from 0 to 1, unlike the studio's amounts of
+// light.
 #pragma once
 
 #include <algorithm>
 #include <initializer_list>
 
+#include "bake/art/studio/blending.h"
+
 namespace sancak::paint {
+
+using art::mix;
+using art::saturate;
+using art::smoothStep;
 
 struct Colour {
     double r = 0, g = 0, b = 0;
@@ -21,26 +27,14 @@ constexpr Colour kWhite = rgb(0xffffff);
 constexpr Colour operator+(Colour a, Colour b) {
     return {a.r + b.r, a.g + b.g, a.b + b.b};
 }
+constexpr Colour operator-(Colour a, Colour b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b};
+}
 constexpr Colour operator*(Colour a, Colour b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b};
 }
 constexpr Colour operator*(Colour a, double k) {
     return {a.r * k, a.g * k, a.b * k};
-}
-
-constexpr double saturate(double t) {
-    return std::clamp(t, 0.0, 1.0);
-}
-
-// 0 at `from`, 1 at `to` and smooth between; `to` may be the smaller.
-constexpr double ease(double from, double to, double at) {
-    const double t = saturate((at - from) / (to - from));
-    return t * t * (3 - 2 * t);
-}
-
-template <typename T>
-constexpr T mix(T a, T b, double t) {
-    return a * (1 - t) + b * t;
 }
 
 template <typename T>

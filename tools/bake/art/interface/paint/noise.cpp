@@ -8,14 +8,6 @@
 namespace sancak::paint {
 namespace {
 
-std::uint32_t scrambled(int a, int b) {
-    std::uint32_t bits = static_cast<std::uint32_t>(a) * 0x9e3779b1U +
-                         static_cast<std::uint32_t>(b) * 0x85ebca77U + 0x51ed27U;
-    bits = (bits ^ bits >> 15) * 0x2c1b3c6dU;
-    bits = (bits ^ bits >> 13) * 0x297a2d39U;
-    return bits ^ bits >> 16;
-}
-
 // Each octave is turned against the last, which hides the lattice.
 void nextOctave(double& x, double& y) {
     const double turned = 1.68 * x - 1.12 * y + 17.3;
@@ -25,20 +17,16 @@ void nextOctave(double& x, double& y) {
 
 }  // namespace
 
-double chance(int a, int b) {
-    return scrambled(a, b) / 4294967296.0;
-}
-
 double noise(double x, double y) {
     const int column = static_cast<int>(std::floor(x)), row = static_cast<int>(std::floor(y));
     const double u = x - column, v = y - row;
     const auto corner = [&](int i, int j) {
-        const std::uint32_t bits = scrambled(column + i, row + j);
+        const std::uint32_t bits = art::scrambled(column + i, row + j);
         return ((bits & 0xffff) / 32768.0 - 1) * (u - i) + ((bits >> 16) / 32768.0 - 1) * (v - j);
     };
-    const double across = ease(0, 1, u);
+    const double across = smoothStep(0, 1, u);
     return 2 * mix(mix(corner(0, 0), corner(1, 0), across), mix(corner(0, 1), corner(1, 1), across),
-                   ease(0, 1, v));
+                   smoothStep(0, 1, v));
 }
 
 double fractal(double x, double y, int octaves) {

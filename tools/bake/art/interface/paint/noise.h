@@ -1,10 +1,13 @@
-// Repeatable chance: the same arguments give the same grain, cloud or hill in every bake.
+// The painter's grains, clouds and hills. They roll more freely than the studio's blotches, whose
+// lattice would show on a surface as large as the sky.
 #pragma once
+
+#include "bake/art/studio/noise.h"
 
 namespace sancak::paint {
 
-// 0 to 1, unrelated from one pair of arguments to the next.
-double chance(int a, int b = 0);
+using art::chance;
+
 // Smooth swells about one unit wide, roughly -1 to 1.
 double noise(double x, double y);
 // Swells with finer and finer ones upon them.

@@ -41,7 +41,8 @@ Picture haloed(const Picture& picture, Colour colour, double radius, double stre
     Picture result = painted(picture.width, picture.height, [&](int x, int y) {
         // The halo dies away towards the rim, which would otherwise cut it off square.
         const int toRim = std::min({x, y, picture.width - 1 - x, picture.height - 1 - y});
-        return Pixel{colour, 1} * (saturate(halo.near(x, y) * strength) * ease(0, radius, toRim));
+        return Pixel{colour, 1} *
+               (saturate(halo.near(x, y) * strength) * smoothStep(0, radius, toRim));
     });
     result.lay(picture);
     return result;

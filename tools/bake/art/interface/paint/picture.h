@@ -21,6 +21,9 @@ struct Pixel {
 constexpr Pixel operator+(Pixel a, Pixel b) {
     return {a.colour + b.colour, a.cover + b.cover};
 }
+constexpr Pixel operator-(Pixel a, Pixel b) {
+    return {a.colour - b.colour, a.cover - b.cover};
+}
 constexpr Pixel operator*(Pixel a, double k) {
     return {a.colour * k, a.cover * k};
 }

@@ -10,7 +10,7 @@ namespace {
 double wood(double along, double across) {
     const double rings = across * 0.22 + 2.2 * fractal(along * 0.007, across * 0.035, 3);
     return 0.16 * noise(rings * 1.4, along * 0.004) + 0.11 * noise(along * 0.03, across * 0.9) -
-           0.2 * ease(0.8, 1, rings - std::floor(rings)) + 0.03;
+           0.2 * smoothStep(0.8, 1, rings - std::floor(rings)) + 0.03;
 }
 
 double mail(double x, double y) {

@@ -22,7 +22,7 @@ struct Ground {
     double x, z, height, steepness;
 };
 
-// A picture that stands on the terrain with its pixel (footX, footY).
+// A picture that stands on the land with its pixel (footX, footY).
 struct Prop {
     Picture picture;
     int footX, footY;
@@ -32,7 +32,7 @@ struct Prop {
 // The model in the evening sun, at `scale` pixels to a metre.
 Prop propOf(const art::Model& model, float scale);
 
-struct Terrain {
+struct Countryside {
     // The rows of the picture on which level ground lies at z = 0 and at z = depth.
     double nearRow, farRow;
     int depth;
@@ -45,7 +45,7 @@ struct Terrain {
     double mist = 0;
 };
 
-Picture paintTerrain(int width, int height, const Terrain& terrain,
-                     const std::vector<Prop>& props = {});
+Picture paintCountryside(int width, int height, const Countryside& country,
+                         const std::vector<Prop>& props = {});
 
 }  // namespace sancak::paint

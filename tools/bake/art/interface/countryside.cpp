@@ -1,4 +1,4 @@
-#include "bake/art/interface/terrain.h"
+#include "bake/art/interface/countryside.h"
 
 #include <cmath>
 
@@ -13,22 +13,22 @@ constexpr Colour kSkylight{0.34, 0.4, 0.72};
 // Pixels that a sunbeam sinks for each one that it travels to the right.
 constexpr double kSunSlope = 0.42;
 
-class TerrainPainter {
+class CountrysidePainter {
 public:
-    TerrainPainter(int width, int height, const Terrain& terrain)
-        : terrain_(terrain), heights_(width, terrain.depth), picture_(width, height) {
+    CountrysidePainter(int width, int height, const Countryside& country)
+        : country_(country), heights_(width, country.depth), picture_(width, height) {
         eachPixel(heights_, [&](int x, int z) {
-            heights_.at(x, z) = static_cast<float>(terrain.height(x, z));
+            heights_.at(x, z) = static_cast<float>(country.height(x, z));
         });
     }
 
     Picture paint(const std::vector<Prop>& props) {
-        for (int z = terrain_.depth - 1; z >= 0; --z) {
+        for (int z = country_.depth - 1; z >= 0; --z) {
             paintStrip(z);
             for (const Prop& prop : props) {
                 // Its foot reaches a little nearer than its middle, and must not be painted over.
-                const double apron = (prop.picture.height - prop.footY) * terrain_.depth /
-                                     (terrain_.nearRow - terrain_.farRow);
+                const double apron = (prop.picture.height - prop.footY) * country_.depth /
+                                     (country_.nearRow - country_.farRow);
                 if (std::max(0, static_cast<int>(prop.z - apron)) == z) stand(prop);
             }
         }
@@ -37,15 +37,15 @@ public:
 
 private:
     double rowOf(int x, int z) const {
-        return mix(terrain_.nearRow, terrain_.farRow, 1.0 * z / terrain_.depth) -
+        return mix(country_.nearRow, country_.farRow, 1.0 * z / country_.depth) -
                std::max(0.0F, heights_.near(x, z));
     }
 
     Colour hazed(Colour colour, double z, double height) const {
         const double haze =
-            mix(terrain_.nearHaze, terrain_.farHaze, std::pow(z / terrain_.depth, 1.6));
-        return mix(colour, terrain_.haze,
-                   haze + (1 - haze) * terrain_.mist * std::exp(-height / 70));
+            mix(country_.nearHaze, country_.farHaze, std::pow(z / country_.depth, 1.6));
+        return mix(colour, country_.haze,
+                   haze + (1 - haze) * country_.mist * std::exp(-height / 70));
     }
 
     Colour land(int x, int z, double sunshine) const {
@@ -53,22 +53,22 @@ private:
         const double slopeZ = (heights_.near(x, z + 1) - heights_.near(x, z - 1)) / 2;
         const double steepness = std::hypot(slopeX, slopeZ);
         const double facing = (0.78 * slopeX + 0.25 * slopeZ + 0.57) / std::hypot(1, steepness);
-        return terrain_.colour({1.0 * x, 1.0 * z, heights_.near(x, z), steepness}) *
+        return country_.colour({1.0 * x, 1.0 * z, heights_.near(x, z), steepness}) *
                (kSkylight + kSunlight * (sunshine * std::max(0.0, facing)));
     }
 
     // Water mirrors whatever is already painted beyond its far shore, and else the sky.
     Colour water(int x, int z) const {
         int shore = z;
-        while (shore < terrain_.depth && heights_.near(x, shore) < 0) ++shore;
+        while (shore < country_.depth && heights_.near(x, shore) < 0) ++shore;
         const double row = rowOf(x, z), across = row - rowOf(x, shore);
         const double ripple = fractal(x * 0.05, row * 0.8, 2);
         const Pixel mirrored = picture_.between(x + 4 * ripple, row - 2 * across - 2 + 3 * ripple);
         const Colour sky =
-            mix(seenAs(0xa8b687), seenAs(0x2c6480), ease(-30, 50, across + 30 * ripple));
+            mix(seenAs(0xa8b687), seenAs(0x2c6480), smoothStep(-30, 50, across + 30 * ripple));
         const Colour colour =
-            mix(sky, mirrored.plain() * 0.8, 0.45 * mirrored.cover * ease(130, 0, across));
-        return mix(colour, seenAs(0xe6d286), 0.6 * ease(-0.5, 0, heights_.near(x, z)));
+            mix(sky, mirrored.plain() * 0.8, 0.45 * mirrored.cover * smoothStep(130, 0, across));
+        return mix(colour, seenAs(0xe6d286), 0.6 * smoothStep(-0.5, 0, heights_.near(x, z)));
     }
 
     void paintStrip(int z) {
@@ -79,7 +79,7 @@ private:
             const double bottom = z == 0 ? picture_.height : rowOf(x, z - 1) + 1;
             if (bottom < top) continue;
             const Colour surface =
-                height < 0 ? water(x, z) : land(x, z, ease(9, 0, shadowTop - height));
+                height < 0 ? water(x, z) : land(x, z, smoothStep(9, 0, shadowTop - height));
             const Colour colour = hazed(surface, z, std::max(0.0, height));
             for (int y = static_cast<int>(top); y <= bottom; ++y)
                 picture_.dab(x, y, colour, saturate(y + 1 - top));
@@ -96,7 +96,7 @@ private:
                      x - prop.footX, row - prop.footY);
     }
 
-    const Terrain& terrain_;
+    const Countryside& country_;
     Field heights_;
     Picture picture_;
 };
@@ -115,9 +115,9 @@ Prop propOf(const art::Model& model, float scale) {
             static_cast<int>(camera.anchor.y)};
 }
 
-Picture paintTerrain(int width, int height, const Terrain& terrain,
-                     const std::vector<Prop>& props) {
-    return TerrainPainter(width, height, terrain).paint(props);
+Picture paintCountryside(int width, int height, const Countryside& country,
+                         const std::vector<Prop>& props) {
+    return CountrysidePainter(width, height, country).paint(props);
 }
 
 }  // namespace sancak::paint
