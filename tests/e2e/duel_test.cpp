@@ -59,6 +59,7 @@ protected:
     void leave(Player& player);
     void awaitMenus();
     void shoot(Player& player, const Soldier& archer, const Soldier& target);
+    void agreeThatThePicketsFell();
 
     std::optional<Player> osman;
     std::optional<Player> orhan;
@@ -131,22 +132,33 @@ void Duel::shoot(Player& player, const Soldier& archer, const Soldier& target) {
     ASSERT_TRUE(player.waitUntil("the target to fall", falls));
 }
 
-// Taps are answered in order, so all have been once our reserve, whom nobody harms, has.
-std::vector<int> rollCall(Player& player) {
-    std::vector<std::pair<int, Condition>> answers;
-    for (const Soldier& soldier : kSoldiers) {
-        answers.emplace_back(soldier.id, player.logs(speedLine(soldier)));
+// Who answers a tap. So that no tap is an order, the selection is dropped and the player's own men
+// come last. Taps are answered in turn, so all have been once the last one has.
+std::vector<int> rollCall(Player& player, const std::vector<Soldier>& roll) {
+    constexpr Vec2 kEmptyGround{0.8f, 0.25f};
+    player.drag(kCircleButton, kEmptyGround);
+
+    std::map<int, Condition> answers;
+    for (const Soldier& soldier : roll) answers[soldier.id] = player.logs(speedLine(soldier));
+    for (const Soldier& soldier : std::span(roll).first(roll.size() - 1)) {
+        player.display.tap(soldier.post);
     }
-    for (const Soldier& soldier : kSoldiers) {
-        if (soldier.id != kOurReserve.id) player.display.tap(soldier.post);
-    }
-    EXPECT_TRUE(player.finds(kOurReserve.post, speedLine(kOurReserve)));
+    EXPECT_TRUE(player.finds(roll.back().post, speedLine(roll.back())));
 
     std::vector<int> living;
     for (const auto& [id, hasAnswered] : answers) {
         if (hasAnswered()) living.push_back(id);
     }
     return living;
+}
+
+void Duel::agreeThatThePicketsFell() {
+    ASSERT_TRUE(osman->waitUntil("the news", no(osman->sees(kSwordsmenButton))));
+    const auto areTheRest = ElementsAre(kOurArcher.id, kOurReserve.id, kTheirArcher.id);
+    ASSERT_THAT(rollCall(*orhan, {kTheirArcher, kTheirPicket, kOurPicket, kOurReserve, kOurArcher}),
+                areTheRest);
+    ASSERT_THAT(rollCall(*osman, {kOurArcher, kOurPicket, kOurReserve, kTheirPicket, kTheirArcher}),
+                areTheRest);
 }
 
 TEST_F(Duel, TwoPlayersPairLeaveOneBattleAndFightOutTheNext) {
@@ -164,15 +176,13 @@ TEST_F(Duel, TwoPlayersPairLeaveOneBattleAndFightOutTheNext) {
     ASSERT_NO_FATAL_FAILURE(enterBattle(*orhan));
     ASSERT_NO_FATAL_FAILURE(shoot(*osman, kTheirArcher, kOurPicket));
     ASSERT_NO_FATAL_FAILURE(shoot(*orhan, kOurArcher, kTheirPicket));
+    ASSERT_NO_FATAL_FAILURE(agreeThatThePicketsFell());
     ASSERT_NO_FATAL_FAILURE(shoot(*orhan, kOurArcher, kTheirArcher));
     ASSERT_TRUE(orhan->waitUntil("victory", orhan->sees(kVictory)));
     ASSERT_TRUE(osman->waitUntil("defeat", osman->sees(kDefeat)));
 
     EXPECT_THAT(deathsToldBy(*osman), ElementsAre(kOurPicket.id));
     EXPECT_THAT(deathsToldBy(*orhan), ElementsAre(kTheirArcher.id, kTheirPicket.id));
-    for (Player* player : both()) {
-        EXPECT_THAT(rollCall(*player), ElementsAre(kOurArcher.id, kOurReserve.id)) << player->name;
-    }
 
     ASSERT_TRUE(orhan->press(kGreenButton, "the farewell", sends(*orhan, "#5;")));
     ASSERT_NO_FATAL_FAILURE(awaitMenus());

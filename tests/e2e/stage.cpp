@@ -47,9 +47,9 @@ void paintOver(const Mark& mark, const fs::path& folder) {
 Stage::Stage() {
     const fs::path baked = fs::absolute(bakedAssets());
     setFolders(baked, path());
-    for (const Mark& mark :
-         {kQuitButton, kNameButton, kGreenButton, kPlainButton, kOttomanHero, kOpenBattle,
-          kPauseButton, kArchersButton, kChargeButton, kVictory, kDefeat}) {
+    for (const Mark& mark : {kQuitButton, kNameButton, kGreenButton, kPlainButton, kOttomanHero,
+                             kOpenBattle, kPauseButton, kArchersButton, kChargeButton,
+                             kSwordsmenButton, kCircleButton, kVictory, kDefeat}) {
         paintOver(mark, path());
     }
     folder_.write("maps/a0b0.tmx", drillGround());

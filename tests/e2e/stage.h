@@ -25,6 +25,8 @@ inline constexpr Mark kOpenBattle{"mainMission.png", {200, 0, 255}};  // a locke
 inline constexpr Mark kPauseButton{"pauseIcon.png", {160, 0, 255}};
 inline constexpr Mark kArchersButton{"bowmanIcon.png", {120, 0, 255}};
 inline constexpr Mark kChargeButton{"chargeIcon.png", {80, 0, 255}};
+inline constexpr Mark kSwordsmenButton{"swordyIcon.png", {0, 255, 220}};
+inline constexpr Mark kCircleButton{"castAreaExample.png", {0, 220, 255}};
 inline constexpr Mark kVictory{"treasure.png", {0, 255, 160}};
 inline constexpr Mark kDefeat{"defeat.png", {0, 160, 255}};
 
