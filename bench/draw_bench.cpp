@@ -1,19 +1,18 @@
-// What the scene graph costs on top of the drawing itself. Needs a display: xvfb-run build/bench
+// What the scene graph costs on top of the drawing itself.
 
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
 #include "engine/painter.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "engine/window.h"
 #include "support/test_engine.h"
 #include "units/foot.h"
 
 namespace sancak {
 namespace {
 
-constexpr Size kWindowSize{1024, 576};
 constexpr float kZoom = 0.64f;
 
 // Soldiers in the game's own art who walk to and fro, every one of them in view.
@@ -68,13 +67,6 @@ struct QuadCatcher : Canvas {
     const Texture* texture = nullptr;
     std::vector<Vertex> vertices;
 };
-
-std::unique_ptr<Window> openWindow(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    auto window = Window::findDisplay() ? Window::open("Sancak", kWindowSize) : nullptr;
-    if (window == nullptr) state.SkipWithError("no display");
-    return window;
-}
 
 template <class Drawing>
 void timeFrames(benchmark::State& state, Window& window, Drawing drawing) {
