@@ -23,14 +23,20 @@ Patch Atlas::add(Canvas& canvas, const Bitmap& bordered, Size inner) {
         return place(own, {0, 0, width, height}, bordered, inner);
     }
 
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    Shelf& shelf = shelves_[shelfHeight];
-    if (shelf.page == nullptr || shelf.filled + width > kPageSide) {
-        shelf = newShelf(canvas, shelfHeight);
-    }
+    Shelf& shelf = shelfFor(canvas, width, height);
     shelf.filled += width;
     return place(*shelf.page, {shelf.filled - width, shelf.y, kPageSide, kPageSide}, bordered,
                  inner);
+}
+
+// The lowest open shelf with room, unless that would waste over a quarter of its height.
+Atlas::Shelf& Atlas::shelfFor(Canvas& canvas, int width, int height) {
+    const int snug = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const auto end = shelves_.upper_bound(snug + snug / 3);
+    for (auto open = shelves_.lower_bound(snug); open != end; ++open) {
+        if (open->second.filled + width <= kPageSide) return open->second;
+    }
+    return shelves_[snug] = newShelf(canvas, snug);
 }
 
 Atlas::Shelf Atlas::newShelf(Canvas& canvas, int height) {

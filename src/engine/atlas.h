@@ -13,7 +13,7 @@ namespace sancak {
 class Atlas {
 public:
     // Larger pictures get a texture of their own.
-    static constexpr int kLargestShared = 640;
+    static constexpr int kLargestShared = 330;
 
     // The pixels must carry a border of one pixel, which keeps neighbours from bleeding in. The
     // patch is the `inner` size within that border.
@@ -29,6 +29,7 @@ private:
         int filled = 0;
     };
 
+    Shelf& shelfFor(Canvas& canvas, int width, int height);
     Shelf newShelf(Canvas& canvas, int height);
 
     std::vector<std::unique_ptr<Texture>> textures_;

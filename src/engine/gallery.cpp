@@ -1,5 +1,9 @@
 #include "engine/gallery.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <set>
@@ -14,6 +18,22 @@ namespace {
 constexpr std::size_t kBatch = 128;
 // As many as can be hung in a frame without it showing.
 constexpr std::size_t kTrickle = 24;
+
+// Backdrops are never seen from afar, and need no reduced copies.
+constexpr int kSmallestBackdrop = 640;
+
+// Left to itself, the C library keeps the memory that decoding has used: more than the pictures.
+void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 std::set<Sheet>& wishes() {
     static std::set<Sheet> sheets;
@@ -70,7 +90,9 @@ struct Gallery::Prepared {
     std::vector<Cutout> cutouts;
 };
 
-Gallery::Gallery(Canvas& canvas) : canvas_(canvas) {}
+Gallery::Gallery(Canvas& canvas) : canvas_(canvas) {
+    returnLargeBlocksAtOnce();
+}
 
 Gallery::~Gallery() = default;
 
@@ -92,6 +114,7 @@ void Gallery::loadWishes() {
     for (std::size_t first = 0; first < wanted.size(); first += kBatch) {
         hangAll(prepareAll({&wanted[first], std::min(kBatch, wanted.size() - first)}));
     }
+    if (!wanted.empty()) returnFreedMemory();
     std::ranges::copy(takeUnloaded(patientWishes()), std::back_inserter(queued_));
     trickle();
 }
@@ -172,8 +195,7 @@ Gallery::Cutout Gallery::cutOut(const Bitmap& whole) {
     if (cutout.ink.width == 0) return cutout;
     cutout.levels.push_back(whole.cut(grown(cutout.ink)));
 
-    // Backdrops are never seen from afar.
-    if (std::max(cutout.ink.width, cutout.ink.height) > Atlas::kLargestShared) return cutout;
+    if (std::max(cutout.ink.width, cutout.ink.height) >= kSmallestBackdrop) return cutout;
     Bitmap level = whole.cut(cutout.ink);
     while (cutout.levels.size() < PackedPicture::kLevels) {
         level = level.halved();
