@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
 
 #include "engine/files.h"
@@ -19,9 +18,14 @@ constexpr unsigned kLargestSide = 8192;
 
 Surface decode(const std::string& path) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface file(IMG_Load(path.c_str()));
-    if (!file) return nullptr;
-    return Surface(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return Surface(IMG_Load(path.c_str()));
+}
+
+// A surface that looks at the bitmap's own pixels.
+Surface surfaceOver(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Colour*>(&bitmap.at(0, 0)), bitmap.width(), bitmap.height(), 32,
+        bitmap.width() * static_cast<int>(sizeof(Colour)), SDL_PIXELFORMAT_RGBA32));
 }
 
 unsigned readNumber(std::istream& file, int bytes) {
@@ -83,18 +87,14 @@ std::optional<Bitmap> Bitmap::load(std::string_view asset) {
     if (!surface) return std::nullopt;
 
     Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&bitmap.at(0, y), static_cast<char*>(surface->pixels) + y * surface->pitch,
-                    surface->w * sizeof(Colour));
-    }
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface.get(), nullptr, surfaceOver(bitmap).get(), nullptr);
     for (Colour& pixel : bitmap.pixels_) pixel = premultiplied(pixel);
     return bitmap;
 }
 
 bool Bitmap::savePng(const std::string& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Colour*>(pixels_.data()), width_, height_, 32,
-        width_ * static_cast<int>(sizeof(Colour)), SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
@@ -132,14 +132,14 @@ Bitmap Bitmap::cut(PixelRect area) const {
     return part;
 }
 
-Bitmap Bitmap::halved() const {
-    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+Bitmap Bitmap::halved(PixelRect area) const {
+    Bitmap half((area.width + 1) / 2, (area.height + 1) / 2);
     for (int y = 0; y < half.height_; ++y) {
-        const Colour* upper = &at(0, 2 * y);
-        const Colour* lower = &at(0, std::min(2 * y + 1, height_ - 1));
+        const Colour* upper = &at(area.x, area.y + 2 * y);
+        const Colour* lower = &at(area.x, area.y + std::min(2 * y + 1, area.height - 1));
         for (int x = 0; x < half.width_; ++x) {
             const int left = 2 * x;
-            const int right = std::min(left + 1, width_ - 1);
+            const int right = std::min(left + 1, area.width - 1);
             const auto mean = [&](std::uint8_t Colour::*part) {
                 return static_cast<std::uint8_t>((upper[left].*part + upper[right].*part +
                                                   lower[left].*part + lower[right].*part + 2) /

@@ -33,6 +33,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isEmpty() const { return pixels_.empty(); }
+    PixelRect area() const { return {0, 0, width_, height_}; }
     Colour& at(int x, int y) { return pixels_[y * width_ + x]; }
     const Colour& at(int x, int y) const { return pixels_[y * width_ + x]; }
 
@@ -41,7 +42,8 @@ public:
     bool isOpaque() const;
     // Where the area reaches beyond the bitmap, the pixels at its edge are repeated.
     Bitmap cut(PixelRect area) const;
-    Bitmap halved() const;
+    // An area within the bitmap, at half its size.
+    Bitmap halved(PixelRect area) const;
 
 private:
     int width_ = 0;

@@ -61,7 +61,7 @@ PixelRect trimmed(const Bitmap& whole) {
 }
 
 Bitmap bordered(const Bitmap& bitmap) {
-    return bitmap.cut(grown({0, 0, bitmap.width(), bitmap.height()}));
+    return bitmap.cut(grown(bitmap.area()));
 }
 
 template <class Work>
@@ -196,11 +196,9 @@ Gallery::Cutout Gallery::cutOut(const Bitmap& whole) {
     cutout.levels.push_back(whole.cut(grown(cutout.ink)));
 
     if (std::max(cutout.ink.width, cutout.ink.height) >= kSmallestBackdrop) return cutout;
-    Bitmap level = whole.cut(cutout.ink);
-    while (cutout.levels.size() < PackedPicture::kLevels) {
-        level = level.halved();
-        cutout.levels.push_back(bordered(level));
-    }
+    const Bitmap half = whole.halved(cutout.ink);
+    cutout.levels.push_back(bordered(half));
+    cutout.levels.push_back(bordered(half.halved(half.area())));
     return cutout;
 }
 
