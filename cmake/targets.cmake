@@ -52,6 +52,6 @@ function(sancak_tests folder)
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests
         PRIVATE test_support GTest::gmock GTest::gtest_main ${arg_UNPARSED_ARGUMENTS})
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${folder}_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
         PROPERTIES TIMEOUT 600 ${arg_PROPERTIES})
 endfunction()

@@ -16,7 +16,13 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr unsigned kLargestSide = 8192;
 
+// SDL keeps each thread's last error, and frees it by itself only for threads that it started.
+struct ThreadTidier {
+    ~ThreadTidier() { SDL_TLSCleanup(); }
+};
+
 Surface decode(const std::string& path) {
+    thread_local const ThreadTidier tidier;
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return Surface(IMG_Load(path.c_str()));
 }

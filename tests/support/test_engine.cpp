@@ -31,6 +31,16 @@ void TemporaryFolder::write(std::string_view name, std::string_view bytes) const
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+void TemporaryFolder::link(const std::string& from, std::string_view folder) const {
+    namespace fs = std::filesystem;
+    const fs::path into = fs::path(path_) / folder;
+    std::error_code isThereAlready;
+    fs::create_directories(into, isThereAlready);
+    for (const auto& entry : fs::directory_iterator(fs::absolute(from), isThereAlready)) {
+        fs::create_symlink(entry.path(), into / entry.path().filename(), isThereAlready);
+    }
+}
+
 std::string bakedAssets() {
     const char* chosen = std::getenv("SANCAK_ASSETS");
     return chosen != nullptr ? chosen : SANCAK_ASSETS;

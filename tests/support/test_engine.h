@@ -18,6 +18,8 @@ public:
     const std::string& path() const { return path_; }
     // Makes the folders on the way.
     void write(std::string_view name, std::string_view bytes) const;
+    // Fills a folder in it with links to what another holds. Names that are taken are left alone.
+    void link(const std::string& from, std::string_view folder = "") const;
 
 private:
     std::string path_;

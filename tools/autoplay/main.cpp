@@ -21,22 +21,17 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMapOnTrial = "maps/on_trial.tmx";
 
-void linkEntries(const fs::path& from, const fs::path& into) {
-    std::error_code isThereAlready;
-    for (const auto& entry : fs::directory_iterator(fs::absolute(from), isThereAlready)) {
-        fs::create_symlink(entry.path(), into / entry.path().filename(), isThereAlready);
-    }
-}
-
 // The game reads nothing outside its assets. So a map from elsewhere is played in a folder of links
 // that looks like the assets with the map, and whatever lies beside it, among the other maps.
-std::string assetsWithMap(const fs::path& assets, const fs::path& map, const fs::path& folder) {
+std::string assetsWithMap(const fs::path& assets, const fs::path& map,
+                          const TemporaryFolder& scratch) {
+    const fs::path folder = fs::path(scratch.path()) / "assets";
     std::error_code error;
     fs::create_directories(folder / "maps", error);
     fs::create_symlink(fs::absolute(map), folder / kMapOnTrial, error);
-    linkEntries(assets, folder);
-    linkEntries(assets / "maps", folder / "maps");
-    linkEntries(fs::absolute(map).parent_path(), folder / "maps");
+    scratch.link(assets, "assets");
+    scratch.link(assets / "maps", "assets/maps");
+    scratch.link(fs::absolute(map).parent_path(), "assets/maps");
     return folder;
 }
 
@@ -87,7 +82,7 @@ bool run(const Options& options) {
 
     const TemporaryFolder scratch;
     const bool isOwnMap = fs::is_regular_file(options.map, error);
-    if (isOwnMap) assets = assetsWithMap(assets, options.map, scratch.path() + "/assets");
+    if (isOwnMap) assets = assetsWithMap(assets, options.map, scratch);
 
     const Wiretap noNetwork;
     Windowless game(

@@ -151,7 +151,7 @@ template <const Item& item>
 void toggleItem(BattleScene& scene) {
     *item.isDisabled = !*item.isDisabled;
     showSettings(scene);
-    if constexpr (item.sharpen != nullptr) {
+    if (item.sharpen != nullptr) {
         const float factor = *item.isDisabled ? 1 / kItemFactor : kItemFactor;
         for (OttomanSwordsman* unit : scene.units) {
             if (!unit->dead && unit->team == Team::Player) item.sharpen(*unit, factor);
