@@ -92,8 +92,9 @@ void placeBase(Draft& draft) {
     };
     const auto drawback = [&](Tile corner) {
         const Point offset = fromAbove(cornerOf(corner) - draft.muster);
-        return length(offset) + 0.4f * std::abs(offset.y) +
-               0.4f * (offset.x * ahead.x + offset.y * ahead.y);
+        // News slides in from the top of the screen, and would hide an army above the middle.
+        const float offCentre = offset.y > 0 ? 3 * offset.y : -0.4f * offset.y;
+        return length(offset) + offCentre + 0.4f * (offset.x * ahead.x + offset.y * ahead.y);
     };
     std::vector<Tile> corners = draft.reach.places();
     std::ranges::stable_sort(corners, {}, drawback);
