@@ -25,6 +25,8 @@ constexpr std::array kClimates{
     Climate{"snow", 5.0f, 0, Piece::Scrub},
 };
 
+constexpr float kSlushOpacity = 0.62f;  // of a track through snow
+
 class Painter {
 public:
     explicit Painter(Draft& draft) : draft_(draft), land_(draft.land), seed_(draft.plan.seed()) {
@@ -40,9 +42,10 @@ public:
         drawGround(draft_.layers.back().tiles, Ground::Furrows, land_.furrows);
         if (climate_.name == "snow") paintSnow();
         drawGround(addLayer("lando"), Ground::Earth, bareEarth());
+        if (climate_.name == "snow") draft_.layers.back().opacity = kSlushOpacity;
         drawGround(addLayer("buildingTabans"), Ground::Earth, land_.yards);
         drawGround(addLayer("waterBottom"), Ground::Sand, land_.sand);
-        drawGround(addLayer("stoneRoad"), Ground::Road, land_.paving);
+        drawGround(addLayer("stoneRoad"), Ground::Road, pavingWithBridgeheads());
         paintTufts();
         drawGround(addLayer("water"), Ground::Water, land_.water, [&](Point point) {
             return land_.water.depthAt(point) / 230 - 0.2f + 0.5f * swell(point, 600, seed_ + 11);
@@ -99,9 +102,23 @@ private:
         return earth;
     }
 
+    // A road widens to the breadth of the bridge that it comes to.
+    Patch pavingWithBridgeheads() const {
+        Patch paving = land_.paving;
+        for (const Bridge& bridge : land_.bridges) {
+            const Point first = centreOf(bridge.first), last = centreOf(bridge.last);
+            const Point across = bridge.eastWest ? Point{0, last.y - first.y} : Point{last.x - first.x, 0};
+            const Point half = across * 0.5f;
+            for (const Point head : {first + half, last - half}) {
+                paving.add(patchWhere([&](Point point) { return distance(half, {}) - distance(point, head); }), 0);
+            }
+        }
+        return paving;
+    }
+
     void paintSnow() {
         Patch snow =
-            patchWhere([&](Point point) { return 240 + 300 * swell(point, 900, seed_ + 16); });
+            patchWhere([&](Point point) { return 520 + 200 * swell(point, 900, seed_ + 16); });
         snow.avoid(land_.forest, -70);
         drawGround(addLayer("snow"), Ground::Snow, snow,
                    [&](Point point) { return 1.1f + 1.6f * sunOn(point); });
@@ -179,15 +196,16 @@ private:
 
     static void paintBridge(Grid<int>& layer, const Bridge& bridge) {
         const int variant = bridge.eastWest ? terrain::kEastWestBridge : terrain::kNorthSouthBridge;
-        const auto third = [](int at, int first, int last) {
-            return at == first ? 0 : at == last ? 2 : 1;
+        // Which part of the picture a tile shows, counted from the middle one, which repeats.
+        const auto fromMiddle = [](int at, int first, int last) {
+            return at - std::clamp(at, first + 1, last - 1);
         };
-        for (int y = bridge.first.y; y <= bridge.last.y; ++y) {
+        const terrain::PieceSet& set = setOf(Piece::Bridge);
+        for (int y = bridge.first.y - 1; y <= bridge.last.y + 1; ++y) {
             for (int x = bridge.first.x; x <= bridge.last.x; ++x) {
-                layer[{x, y}] = firstTileOf(Piece::Bridge) +
-                                setOf(Piece::Bridge)
-                                    .tile(variant, third(x, bridge.first.x, bridge.last.x),
-                                          third(y, bridge.first.y, bridge.last.y));
+                const int column = set.width / 2 + fromMiddle(x, bridge.first.x, bridge.last.x);
+                const int row = set.height / 2 + fromMiddle(y, bridge.first.y, bridge.last.y);
+                layer[{x, y}] = firstTileOf(Piece::Bridge) + set.tile(variant, column, row);
             }
         }
     }

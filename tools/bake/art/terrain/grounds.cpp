@@ -55,7 +55,7 @@ Paint meadow(const GroundSpot& spot) {
     const float shade = spot.shade + 0.38f * grain.mottle(19, 1) + 0.55f * grain.mottle(7, 2);
     const Grain swaying = grain.moved({1.6f * grain.blotches(5, 3), 0});
     const float blades = swaying.streaks(1.7f, 4.5f, 4) + 0.7f * swaying.streaks(2.7f, 3.2f, 5);
-    const float light = 0.075f * blades + 0.06f * grain.bumps(8, 6) + 0.022f * grain.bumps(17, 7);
+    const float light = 0.085f * blades + 0.085f * grain.bumps(9, 6) + 0.04f * grain.bumps(19, 7);
     return {lit(ramp(kShades, shade), light)};
 }
 
@@ -68,10 +68,10 @@ float drills(const Grain& grain) {
 Paint wheat(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
     const float ears = grain.streaks(1.7f, 5.5f, 9);
-    const Vec3 colour = mix(ink(0xc2a856), ink(0xafa250), 0.5f + 0.5f * grain.mottle(16, 10));
-    const float depth = frayed(spot, 12, 0.15f) + 0.15f * ears * (1 - std::abs(spot.depth));
+    const Vec3 colour = mix(ink(0xc8ac5e), ink(0xa39848), 0.5f + 0.6f * grain.mottle(16, 10));
+    const float depth = frayed(spot, 12, 0.15f) + 0.3f * ears * (1 - std::abs(spot.depth));
     const float stalks = smoothStep(0.45f, 0, depth) * saturate(-spot.inwards.y);
-    return over({lit(colour, 0.13f * ears + 0.07f * drills(grain) - 0.25f * stalks),
+    return over({lit(colour, 0.19f * ears + 0.1f * grain.bumps(11, 44) + 0.05f * drills(grain) - 0.4f * stalks),
                  smoothStep(-0.05f, 0.1f, depth)},
                 {ink(0x5a5228), 0.5f * smoothStep(-0.5f, 0, depth)});
 }
@@ -85,10 +85,13 @@ Paint furrows(const GroundSpot& spot) {
 }
 
 Paint snow(const GroundSpot& spot) {
-    constexpr std::array<std::uint32_t, 3> kShades{0xc2ccd6, 0xd2dae2, 0xe0e5ea};
+    constexpr std::array<std::uint32_t, 3> kShades{0xb9c7da, 0xd0dae6, 0xe6eaee};
     const Grain& grain = spot.grain;
-    const float light =
-        0.018f * grain.bumps(24, 13) + 0.016f * grain.bumps(9, 14) + 0.014f * grain.blotches(2, 15);
+    // The wind combs it into ridges, which the low sun picks out.
+    const Grain blown = grain.moved({0, 3 * grain.streaks(22, 12, 42)});
+    const float ridges = blown.moved({1, 1.2f}).streaks(24, 7, 43) - blown.streaks(24, 7, 43);
+    const float light = 0.03f * grain.bumps(26, 13) + 0.02f * grain.bumps(9, 14) + 0.075f * ridges +
+                        0.016f * grain.blotches(2, 15);
     return {lit(ramp(kShades, spot.shade + 0.3f * grain.mottle(18, 16)), light),
             smoothStep(-0.45f, 0.5f, frayed(spot, 13, 0.7f))};
 }
@@ -105,9 +108,9 @@ Paint earth(const GroundSpot& spot) {
 
 Paint sand(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
-    const float light = 0.02f * grain.bumps(15, 21) + 0.02f * grain.streaks(12, 3, 22) +
+    const float light = 0.04f * grain.bumps(15, 21) + 0.035f * grain.streaks(12, 3, 22) +
                         0.03f * grain.blotches(1.5f, 23);
-    return {strewn(lit(ink(0xc4b58a), light), grain, 8, 0.04f, ink(0xb0a690)),
+    return {strewn(lit(ink(0xc4b58a), light), grain, 11, 0.06f, ink(0xb0a690)),
             smoothStep(-0.9f, 0.9f, frayed(spot, 14, 0.6f))};
 }
 
@@ -148,12 +151,13 @@ Paint water(const GroundSpot& spot) {
 
 Paint ford(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
-    const Vec3 bed = strewn(ink(0xa39f7a), grain, 12, 0.6f, ink(0xc8c0a8));
+    const Vec3 bed = strewn(ink(0xb4ab84), grain, 9, 0.7f, ink(0x8c8870));
     const float wave = ripples(grain);
-    const float wet = saturate(0.52f + 0.16f * grain.mottle(20, 34) + 0.1f * wave);
-    const Vec3 colour =
-        mix(mix(bed, ink(0x5c9ca4), wet), ink(0xe4eee6), 0.5f * smoothStep(0.7f, 1.3f, wave));
-    return {colour, smoothStep(-0.9f, 0.9f, frayed(spot, 16, 0.45f))};
+    const float wet = saturate(0.56f + 0.14f * grain.mottle(20, 34) + 0.12f * wave);
+    Vec3 colour = mix(mix(bed, ink(0x58a4b0), wet), ink(0xeef6f0), 0.6f * smoothStep(0.6f, 1.2f, wave));
+    // The largest stones break the surface, in a collar of foam.
+    colour = strewn(colour, grain.moved({0, -2}), 25, 0.28f, ink(0xd4e8e4));
+    return {strewn(colour, grain, 25, 0.28f, ink(0x9c927c)), smoothStep(-0.9f, 0.9f, frayed(spot, 16, 0.45f))};
 }
 
 Paint rock(const GroundSpot& spot) {
@@ -165,7 +169,7 @@ Paint rock(const GroundSpot& spot) {
 }
 
 Paint night(const GroundSpot&) {
-    return {ink(0x06184c), 0.46f};
+    return {ink(0x002458), 0.6f};
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ namespace {
 
 using namespace art;
 
-constexpr float kTileDepth = kTileHeight / kGroundDepth / kTileWidth;
-
 Vec3 somewhereWithin(Dice& dice, Vec2 reach) {
     const Vec3 direction = around(dice.roll(0, 360), 1);
     return direction * Vec3{reach.x, reach.y, 0} * std::sqrt(dice.roll());
@@ -111,53 +109,6 @@ Model scrub(Dice& dice, int variant) {
     return model;
 }
 
-// A stone bridge three tiles long that runs along x. Its pattern repeats tile by tile, and its
-// parapets stand just outside the middle row. `tile` is a tile's length and breadth.
-Model bridge(Vec2 tile) {
-    constexpr float kDeck = 0.3f;
-    const float half = tile.y * 0.5f + 0.24f;
-    const Colour sandstone = rgb(0xbcb29a);
-    Model model;
-    Dice dice(7);
-    const auto addStone = [&](Vec3 low, Vec3 high) {
-        model.add(box(low, high, 0.014f), stone(sandstone * dice.roll(0.72f, 1.05f), 0.2f));
-    };
-
-    model.add(box({-1.4f * tile.x, -half, 0}, {1.4f * tile.x, half, kDeck - 0.01f}),
-              matt(rgb(0x6f6552)));
-    const float ashlar = tile.x / 4;
-    const Vec2 sett{tile.x / 7, tile.y / 5};
-    for (int column = -10; column < 10; ++column) {
-        for (int row = -4; row < 4; ++row) {
-            const float bond = column % 2 == 0 ? 0.25f : -0.25f;
-            const Vec3 corner{column * sett.x,
-                              std::clamp((row + bond) * sett.y, -half, half - sett.y),
-                              kDeck - 0.05f};
-            const float worn = dice.roll(0.04f, 0.06f);
-            model.add(box(corner, corner + Vec3{sett.x, sett.y, worn}, 0.02f),
-                      stone(rgb(0x989080) * dice.roll(0.85f, 1.1f), 0.2f));
-        }
-    }
-    for (const float y : {-half, half}) {
-        for (int column = -5; column < 5; ++column) {
-            for (int course = 0; course < 4; ++course) {
-                const Vec3 corner{(column + 0.5f * (course % 2) - 0.25f) * ashlar, y - 0.07f,
-                                  course * 0.125f};
-                addStone(corner, corner + Vec3{ashlar, 0.14f, 0.125f});
-            }
-        }
-        for (const float x : {-1.3f * tile.x, 1.3f * tile.x}) {
-            addStone({x - 0.12f, y - 0.11f, 0}, {x + 0.12f, y + 0.11f, 0.58f});
-        }
-        Outline arch;
-        for (int degrees = 0; degrees <= 180; degrees += 15) {
-            arch.push_back({0.36f * tile.x * cosine(degrees), 0.29f * sine(degrees)});
-        }
-        model.add(plate(arch, 0.15f), matt(rgb(0x16282e)), at(0, y, 0));
-    }
-    return model;
-}
-
 Model modelOf(Piece piece, int variant) {
     Dice dice(static_cast<int>(piece) * 100 + variant);
     switch (piece) {
@@ -172,32 +123,28 @@ Model modelOf(Piece piece, int variant) {
     case Piece::Scrub: return scrub(dice, variant);
     case Piece::Bridge: break;
     }
-    return variant == kEastWestBridge ? bridge({1, kTileDepth})
-                                      : bridge({kTileDepth, 1}).placed(turnZ(90));
+    return {};
+}
+
+Image standing(Piece piece, int variant) {
+    // Low and to the left in its block, to leave room for its height and shadow.
+    constexpr Vec2 kFoot{0.47f, 0.4f};
+    const PieceSet& set = setOf(piece);
+    const bool slight = piece == Piece::Flowers || piece == Piece::Scrub;
+    return render(
+        modelOf(piece, variant),
+        frameCamera(set.width * kTileWidth, set.height * kTileHeight, kFoot, kTileWidth),
+        {.shadow = slight ? 0.22f : 0.45f, .occlusion = slight ? 1.0f : 24, .rim = 0.1f, .samples = 3});
 }
 
 }  // namespace
 
 Image sheetOf(Piece piece) {
     const PieceSet& set = setOf(piece);
-    const int width = set.width * kTileWidth;
-    const int height = set.height * kTileHeight;
-    // A piece stands low and to the left in its block, to leave room for its height and shadow.
-    const Vec2 foot = piece == Piece::Bridge ? Vec2{0.5f, 0.62f} : Vec2{0.47f, 0.6f};
-    const Camera camera{.width = width,
-                        .height = height,
-                        .anchor = {foot.x * width, foot.y * height},
-                        .scale = kTileWidth};
-
-    const bool slight = piece == Piece::Flowers || piece == Piece::Scrub;
-    const Lighting lighting{.shadow = slight ? 0.22f : 0.45f,
-                            .occlusion = slight ? 1.0f : 24,
-                            .rim = 0.1f,
-                            .samples = 3};
-
-    Image sheet(width * set.variants, height);
+    Image sheet(set.columns() * kTileWidth, set.height * kTileHeight);
     for (int variant = 0; variant < set.variants; ++variant) {
-        sheet.draw(render(modelOf(piece, variant), camera, lighting), variant * width, 0);
+        sheet.draw(piece == Piece::Bridge ? bridge(variant) : standing(piece, variant),
+                   variant * set.width * kTileWidth, 0);
     }
     return sheet;
 }

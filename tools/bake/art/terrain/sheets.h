@@ -9,4 +9,7 @@ namespace sancak::terrain {
 art::Image sheetOf(Ground ground);
 art::Image sheetOf(Piece piece);
 
+// One variant of the bridge's sheet.
+art::Image bridge(int variant);
+
 }  // namespace sancak::terrain

@@ -93,8 +93,9 @@ constexpr std::array kPieceSets{
     PieceSet{.name = "bush", .variants = 8},
     PieceSet{.name = "flowers", .variants = 12},
     PieceSet{.name = "scrub", .variants = 12},
-    // The middle column and row of a bridge repeat as often as the river needs.
-    PieceSet{.name = "bridge", .width = 3, .height = 3, .variants = 2},
+    // The middle column and row of a bridge repeat as often as the river needs. The first and
+    // last rows lie outside it, and hold only what rises above its deck or reaches down to the water.
+    PieceSet{.name = "bridge", .width = 3, .height = 5, .variants = 2},
 };
 
 constexpr int kEastWestBridge = 0;

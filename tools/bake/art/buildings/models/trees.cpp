@@ -12,8 +12,8 @@ constexpr Vec3 kSunnySide{-0.75f, 0, 0.65f};
 
 struct Leaves {
     Colour shaded, sunned;
-    Vec2 size{0.115f, 0.075f};  // half the length and half the width of one
-    int perClump = 520;
+    Vec2 size{0.15f, 0.095f};  // half the length and half the width of one
+    int perClump = 300;
 };
 
 // Leaves all over an ellipsoid, round a dark heart. They take the light as the clump does, which
@@ -84,7 +84,7 @@ Model grow(const Broadleaf& kind) {
 
 Model oak() {
     return grow({.centre = {0.05f, 0, 3.9f},
-                 .crown = {1.35f, 1.2f, 2.3f},
+                 .crown = {1.28f, 1.2f, 2.25f},
                  .clumps = 22,
                  .clumpRadius = 0.78f,
                  .girth = 0.24f,
@@ -117,9 +117,9 @@ Model autumnBeech() {
 
 Model pine() {
     constexpr int kBoughs = 50;
-    const Leaves needles{rgb(0x173626), rgb(0x5c8a44), {0.13f, 0.04f}, 260};
+    const Leaves needles{rgb(0x173626), rgb(0x6a9648), {0.2f, 0.05f}, 170};
     Dice dice(2);
-    Model tree = trunk(0.18f, kUp * 6.6f, fur(rgb(0x65442c), 0.14f));
+    Model tree = trunk(0.18f, kUp * 4.4f, fur(rgb(0x54422e), 0.14f));
     for (int i = 0; i < kBoughs; ++i) {
         const float tier = std::floor(std::pow(middleOf(i, kBoughs), 1.3f) * 5) / 4;
         const float bearing = kGoldenAngle * static_cast<float>(i);
@@ -127,12 +127,12 @@ Model pine() {
         tree.add(clump({reach, reach * 0.38f, 0.09f}, needles, around(bearing, 0.8f, tier), dice),
                  at(0, 0, mix(2.3f, 6.15f, tier)) * turnZ(bearing) * turnY(16) * at(reach, 0, 0));
     }
-    return tree.add(clump({0.1f, 0.1f, 0.5f}, needles, kUp, dice), at(0, 0, 6.6f));
+    return tree.add(clump({0.1f, 0.1f, 0.5f}, needles, kUp, dice), at(0, 0, 6.5f));
 }
 
 Model cypress() {
     constexpr int kSprays = 70;
-    const Leaves scales{rgb(0x1c3c20), rgb(0x5c8638), {0.12f, 0.07f}, 110};
+    const Leaves scales{rgb(0x1c3c20), rgb(0x5c8638), {0.17f, 0.08f}, 80};
     Dice dice(4);
     Model tree = trunk(0.17f, kUp * 6, fur(rgb(0x5c4630), 0.14f));
     for (int i = 0; i < kSprays; ++i) {

@@ -12,6 +12,8 @@ namespace {
 constexpr float kExposure = 1.18f;  // the battle dims most buildings a little
 constexpr float kShadowMargin = 9;  // pixels
 constexpr int kSmallFrame = 200;
+constexpr float kEnlarged = 1.25f;
+constexpr Stain kShadeOfATree{1.55f, ink(0x14200e)};
 constexpr Vec2 kWallShadow{0.5f, 0.6f};
 
 Camera cameraFor(const Frame& frame) {
@@ -22,6 +24,9 @@ Lighting lightingFor(const Frame& frame) {
     return {.exposure = kExposure,
             .shadow = 0.46f,
             .softness = 0.055f,
+            // A picture that the battle enlarges has to start out crisper.
+            .outline = frame.bodyScale > kEnlarged ? 0.3f : 0,
+            .sharpen = frame.bodyScale > kEnlarged ? 0.7f : 0.35f,
             .samples = frame.height < kSmallFrame ? 5 : 4};
 }
 
@@ -126,7 +131,8 @@ std::optional<Image> planted(const Model& tree, const Frame& frame) {
         return std::nullopt;
     }
     const Model slimmer = tree.placed(scaled(0.68f, 0.75f, 1));
-    Image image = shadowOf(slimmer, frame, shadowThatFits(slimmer.corners(), camera));
+    Image image = stained(camera, kShadeOfATree);
+    image.draw(shadowOf(slimmer, frame, shadowThatFits(slimmer.corners(), camera)), 0, 0);
     image.draw(bodyOf(tree, frame), 0, 0);
     return image;
 }

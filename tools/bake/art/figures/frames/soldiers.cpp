@@ -16,6 +16,9 @@ constexpr Lighting kDaylight{.exposure = 1.12f,
                              .rim = 0.5f,
                              .outline = 0.42f};
 
+// The fallen grow dull, so that those who still fight stand out among them.
+constexpr float kLightOnTheDead = 0.45f;
+
 using Numbers = std::vector<int>;
 
 Numbers counting(int first, int last, int step = 1, const Numbers& without = {}) {
@@ -105,8 +108,10 @@ void addTake(bake::Bakery& bakery, std::string name, const Sitter& sitter, Momen
     Camera camera =
         frameCamera(size, size, anchor, sitter.pixels / (sitter.stature * cosine(kElevation)));
     camera.elevation = kElevation;
+    Lighting lighting = sitter.lighting;
+    if (moment.action == Action::Die) lighting.exposure *= mix(1.0f, kLightOnTheDead, moment.time);
     addFrame(bakery, std::move(name), [=] {
-        return render(sitter.soldier->at(moment).placed(headed(heading)), camera, sitter.lighting);
+        return render(sitter.soldier->at(moment).placed(headed(heading)), camera, lighting);
     });
 }
 
@@ -152,7 +157,7 @@ std::vector<EightWayClass> eightWayClasses() {
         {"sipahi/", sitter(sipahi(), 120 / 1.6f, 2.5f), 200, level(0.35f), rider(460, 489)},
         {"bizat/", sitter(cataphract(), 100 / 1.6f, 2.2f, 1.4f), 200, level(0.35f),
          rider(462, 495)},
-        {"crusade/", sitter(knight(), 96 / 1.5f, 1.86f, 1.1f), 160, knightFootLine, swordsman},
+        {"crusade/", sitter(knight(), 96 / 1.5f, 1.9f, 1.1f), 160, knightFootLine, swordsman},
         {"bizar/", sitter(footman(), 96 / 1.5f, 1.96f, 1.35f), 160, level(0.42f), swordsman},
         {"crusar/", sitter(longbowman(), 85 / 1.5f, 1.76f, 1.15f), 160, level(0.42f), archer},
         {"capular/", sitter(hoodedArcher(), 85 / 1.5f, 1.8f, 1.2f), 160, level(0.42f), archer},
@@ -266,7 +271,7 @@ void addPlainSwordsmen(bake::Bakery& bakery) {
 }  // namespace
 
 void addSoldiers(bake::Bakery& bakery) {
-    const Sitter commander = sitter(reis(), 85 / 0.63f, 1.8f);
+    const Sitter commander = sitter(reis(), 85 / 0.63f, 1.88f);
     addReis(bakery, commander);
     addTestAdam(bakery, commander);
     for (const EightWayClass& kind : eightWayClasses()) addEightWays(bakery, kind);

@@ -22,8 +22,8 @@ struct WheelFrame {
 constexpr std::array<WheelFrame, 3> kWheelFrames{{{"", 0}, {"1", 1 / 3.0f}, {"2", 2 / 3.0f}}};
 
 void addCatapult(bake::Bakery& bakery) {
-    constexpr float kScale = 36;  // the most that fits the cell of the sheets below
-    constexpr Vec2 kAnchor{0.5f, 0.55f};
+    // It stands a little below its anchor, to leave room for the swing of the arm.
+    constexpr Camera kCamera = frameCamera(200, 200, {0.5f, 0.495f}, 48);
     struct Frame {
         int number;
         CatapultState state;
@@ -55,19 +55,20 @@ void addCatapult(bake::Bakery& bakery) {
         for (const Frame& frame : kFrames) {
             addView(
                 bakery, numbered("catapult/" + std::string(prefix), frame.number),
-                [frame] { return catapult(frame.state); }, heading,
-                frameCamera(200, 200, kAnchor, kScale));
+                [frame] { return catapult(frame.state); }, heading, kCamera);
         }
     }
+}
 
-    // The outpost cart shoots from the sixth cell of a sheet, standing still.
+// The outpost cart shoots from the sixth cell of a sheet, standing still. The cell has room only
+// for the carriage; the load hides where the catapult's arm would be.
+void addCartSheets(bake::Bakery& bakery) {
     constexpr int kCell = 128;
+    constexpr Camera kCamera = frameCamera(kCell, kCell, {0.5f, 0.464f}, 45);
     for (const Facing sheet : {Facing{"r", 0}, {"ru", 45}, {"u", 90}, {"rd", 315}, {"d", 270}}) {
         addFrame(bakery, "catapult/" + std::string(sheet.prefix) + ".png", [=] {
-            const Model cart = catapult({.arm = 0, .loaded = false}).placed(headed(sheet.heading));
             Image image(6 * kCell, kCell);
-            image.draw(render(cart, frameCamera(kCell, kCell, kAnchor, kScale), kDaylight),
-                       5 * kCell, 0);
+            image.draw(render(catapultCarriage().placed(headed(sheet.heading)), kCamera, kDaylight), 5 * kCell, 0);
             return image;
         });
     }
@@ -134,6 +135,7 @@ void addVehicles(bake::Bakery& bakery) {
     addCannon(bakery);
     addCaravan(bakery);
     addCatapult(bakery);
+    addCartSheets(bakery);
 }
 
 }  // namespace sancak::art

@@ -20,10 +20,10 @@ Mesh skull(const Face& face, Detail detail) {
         .add(egg({0, 0.026f, -0.04f}, {0.061f, 0.064f, 0.068f}), 0.02f)
         .add(roll({0.048f * face.jaw, 0.004f, -0.062f}, {0.012f, 0.068f, -0.1f}, 0.016f, 0.017f),
              0.025f)
-        .add(roll({0.056f, 0.036f, -0.016f}, {0.04f, 0.064f, -0.026f}, 0.014f, 0.017f), 0.018f)
+        .add(roll({0.056f, 0.036f, -0.016f}, {0.04f, 0.064f, -0.026f}, 0.014f * face.cheeks, 0.017f * face.cheeks), 0.018f)
         .scoop(egg({0.033f, 0.099f, 0.001f}, {0.023f, 0.02f, 0.012f}), 0.014f)
         .add(roll({0.012f, 0.083f, 0.017f}, {0.048f, 0.068f, 0.022f}, 0.01f, 0.009f), 0.012f)
-        .add(roll({0, 0.088f, 0.008f}, noseTip, 0.006f, 0.0095f), 0.01f)
+        .add(roll({0, 0.088f, 0.008f}, noseTip, 0.006f, 0.0095f * std::sqrt(face.nose)), 0.01f)
         .add(ball({0.012f, 0.097f, -0.039f}, 0.008f), 0.006f)
         .add(egg(kMouth + Vec3{0, -0.01f, 0.006f}, {0.025f, 0.015f, 0.011f}), 0.01f)
         .add(egg(kMouth + Vec3{0, -0.005f, -0.006f}, {0.018f, 0.011f, 0.0055f}), 0.004f)
@@ -70,8 +70,8 @@ Model eye(const Face& face) {
     };
     return Model()
         .add(ellipsoid(kEye, {0.015f, 0.008f, 0.008f}), eyeball)
-        .add(lid(0.0068f, 0.0055f, 0.0034f), skin(face.complexion * 0.7f))
-        .add(lid(0.0042f, 0.0078f, 0.0015f), matt(rgb(0x1c120c)))
+        .add(lid(0.0062f - 0.001f * face.frown, 0.0055f, 0.0034f), skin(face.complexion * 0.7f))
+        .add(lid(0.0036f - 0.001f * face.frown, 0.0078f, 0.0015f), matt(rgb(0x1c120c)))
         .add(lid(-0.0068f, 0.005f, 0.0024f), skin(face.complexion * 0.8f));
 }
 
@@ -80,7 +80,7 @@ Mesh beardMass(const Face& face, Detail detail) {
         .add(roll({0.068f, 0.02f, -0.005f}, {0.055f, 0.025f, -0.068f}, 0.008f, 0.02f), 0.01f)
         .add(roll({0.052f, 0.03f, -0.07f}, {0.012f, 0.074f, -0.103f}, 0.022f, 0.022f), 0.015f)
         .add(roll({0, 0.052f, -0.108f}, {0, 0.082f + face.beard * 0.3f, -0.1f - face.beard}, 0.034f,
-                  0.016f, 1.35f),
+                  0.016f * face.beardWidth, 1.35f),
              0.025f)
         .mesh(cellFor(detail) * 1.3f);
 }
@@ -110,9 +110,9 @@ Model head(const Face& face, Detail detail) {
     const Material hair = fur(face.hair, 0.005f);
     const float bold = detail == Detail::Battle ? 1.4f : 1;
     Model half;
-    half.add(tube({{{0.01f, 0.093f, 0.014f}, 0.004f * bold},
-                   {{0.034f, 0.087f, 0.022f}, 0.005f * bold},
-                   {{0.058f, 0.068f, 0.017f}, 0.002f}}),
+    half.add(tube({{{0.01f, 0.094f, 0.014f - 0.006f * face.frown}, 0.004f * bold * face.brows},
+                   {{0.034f, 0.088f, 0.021f - 0.004f * face.frown}, 0.005f * bold * face.brows},
+                   {{0.058f, 0.069f, 0.017f + 0.004f * face.frown}, 0.002f}}),
              hair);
     if (detail == Detail::Portrait) {
         half.add(eye(face));
@@ -123,8 +123,8 @@ Model head(const Face& face, Detail detail) {
     if (face.moustache > 0) {
         half.add(tube({{{0.001f, 0.101f, -0.053f}, 0.006f * bold},
                        {{0.02f, 0.098f, -0.058f}, 0.0085f * bold},
-                       {{face.moustache * 0.7f, 0.09f, -0.069f}, 0.006f * bold},
-                       {{face.moustache, 0.083f, face.moustache - 0.125f}, 0.0015f}}),
+                       {{face.moustache * 0.7f, 0.09f, -0.069f - face.droop * 0.25f}, 0.006f * bold},
+                       {{face.moustache, 0.083f, face.moustache - 0.125f - face.droop}, 0.0015f}}),
                  hair);
     }
     Model model = half.paired().add(skull(face, detail), complexion(face));

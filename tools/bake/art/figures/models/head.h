@@ -13,10 +13,15 @@ struct Face {
     Colour complexion = rgb(0xdca478);
     Colour hair = rgb(0x2c1c12);
     Colour eyes = rgb(0x4a2c14);
-    float beard = 0;      // metres that it hangs below the chin
-    float moustache = 0;  // metres that it reaches to each side
+    float beard = 0;       // metres that it hangs below the chin
+    float beardWidth = 1;  // at its end: 0.5 is pointed and 2 is square
+    float moustache = 0;   // metres that it reaches to each side
+    float droop = 0;       // metres that its tips hang down; below 0 they are twirled up
     float nose = 1;
     float jaw = 1;
+    float cheeks = 1;
+    float brows = 1;  // how bushy they are
+    float frown = 0;  // 1 is a scowl
 };
 
 Model head(const Face& face, Detail detail);

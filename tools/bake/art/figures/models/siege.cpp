@@ -68,6 +68,21 @@ Model catapultArm(bool loaded) {
     return arm;
 }
 
+Model catapultWheels(float ruin) {
+    constexpr float kWheel = 0.38f;
+    Model model;
+    for (const Vec3 hub : {Vec3{0.76f, 0.8f, kWheel},
+                           {-0.76f, 0.8f, kWheel},
+                           {0.76f, -0.8f, kWheel},
+                           {-0.76f, -0.8f, kWheel}}) {
+        const float tumble = ruin * ruin * (hub.x * hub.y > 0 ? 1 : 0.45f);
+        const Vec3 fallen{hub.x * 1.6f, hub.y * 1.1f, 0.1f};
+        model.add(solidWheel(kWheel, 0.15f),
+                  at(mix(hub, fallen, tumble)) * turnY(std::copysign(84 * tumble, -hub.x)));
+    }
+    return model;
+}
+
 constexpr float kGunWheel = 0.62f;
 constexpr Vec3 kTrunnion{0, 0.35f, kCannonMuzzle.z};
 
@@ -128,7 +143,6 @@ Model gunCarriage() {
 }  // namespace
 
 Model catapult(const CatapultState& state) {
-    constexpr float kWheel = 0.38f;
     const float ruin = state.ruin;
     const Transform bed =
         at(0, 0.8f, -0.27f * ruin) * turnX(-state.kick) * turnY(5 * ruin) * at(0, -0.8f, 0);
@@ -143,16 +157,11 @@ Model catapult(const CatapultState& state) {
     } else if (state.loaded || state.arm < 75) {
         model.add(rod(bed(kWinch), arm({0, -1.25f, 0}), 0.022f), rope());
     }
-    for (const Vec3 hub : {Vec3{0.76f, 0.8f, kWheel},
-                           {-0.76f, 0.8f, kWheel},
-                           {0.76f, -0.8f, kWheel},
-                           {-0.76f, -0.8f, kWheel}}) {
-        const float tumble = ruin * ruin * (hub.x * hub.y > 0 ? 1 : 0.45f);
-        const Vec3 fallen{hub.x * 1.6f, hub.y * 1.1f, 0.1f};
-        model.add(solidWheel(kWheel, 0.15f),
-                  at(mix(hub, fallen, tumble)) * turnY(std::copysign(84 * tumble, -hub.x)));
-    }
-    return model;
+    return model.add(catapultWheels(ruin));
+}
+
+Model catapultCarriage() {
+    return catapultBed().add(catapultWheels(0));
 }
 
 Model cannon(float turn) {

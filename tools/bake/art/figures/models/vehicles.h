@@ -14,6 +14,8 @@ struct CatapultState {
 };
 
 Model catapult(const CatapultState& state = {});
+// Its bed and wheels alone.
+Model catapultCarriage();
 
 constexpr Vec3 kCannonMuzzle{0, 1.86f, 0.9f};
 

@@ -98,7 +98,7 @@ Model tornFlag() {
 Model captain() {
     const Outfit outfit{
         .detail = Detail::Portrait,
-        .face = {.hair = rgb(0x3a2416), .beard = 0.04f, .moustache = 0.07f},
+        .face = {.hair = rgb(0x3a2416), .beard = 0.04f, .moustache = 0.07f, .frown = 0.8f},
         .headgear = spikedHelm(steel(), gold()),
         .torso = mail(0.016f),
         .sleeves = mail(0.016f),
