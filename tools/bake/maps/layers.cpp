@@ -40,9 +40,9 @@ public:
                    [&](Point point) { return meadowShade(point); });
         drawGround(addLayer("grassDetail1"), Ground::Wheat, land_.wheat);
         drawGround(draft_.layers.back().tiles, Ground::Furrows, land_.furrows);
-        if (climate_.name == "snow") paintSnow();
+        if (isWinter()) paintSnow();
         drawGround(addLayer("lando"), Ground::Earth, bareEarth());
-        if (climate_.name == "snow") draft_.layers.back().opacity = kSlushOpacity;
+        if (isWinter()) draft_.layers.back().opacity = kSlushOpacity;
         drawGround(addLayer("buildingTabans"), Ground::Earth, land_.yards);
         drawGround(addLayer("waterBottom"), Ground::Sand, land_.sand);
         drawGround(addLayer("stoneRoad"), Ground::Road, pavingWithBridgeheads());
@@ -51,14 +51,17 @@ public:
             return land_.water.depthAt(point) / 230 - 0.2f + 0.5f * swell(point, 600, seed_ + 11);
         });
         drawGround(addLayer("rough"), Ground::Ford, land_.fords);
-        drawGround(draft_.layers.back().tiles, Ground::Rock,
-                   patchWhere([&](Point point) { return land_.rock.depthAt(point) + 25; }));
+        drawGround(draft_.layers.back().tiles, Ground::Rock, patchWhere([&](Point point) {
+                       return land_.rock.depthAt(point) + (isWinter() ? -20 : 25);
+                   }));
         paintObstacles();
         paintNight();
         paintBlocks();
     }
 
 private:
+    bool isWinter() const { return climate_.name == "snow"; }
+
     Grid<int>& addLayer(std::string name) {
         const Grid<int> empty(draft_.plan.width, draft_.plan.height);
         return draft_.layers.emplace_back(Layer{std::move(name), empty}).tiles;
@@ -107,10 +110,14 @@ private:
         Patch paving = land_.paving;
         for (const Bridge& bridge : land_.bridges) {
             const Point first = centreOf(bridge.first), last = centreOf(bridge.last);
-            const Point across = bridge.eastWest ? Point{0, last.y - first.y} : Point{last.x - first.x, 0};
+            const Point across =
+                bridge.eastWest ? Point{0, last.y - first.y} : Point{last.x - first.x, 0};
             const Point half = across * 0.5f;
             for (const Point head : {first + half, last - half}) {
-                paving.add(patchWhere([&](Point point) { return distance(half, {}) - distance(point, head); }), 0);
+                paving.add(patchWhere([&](Point point) {
+                               return distance(half, {}) - distance(point, head);
+                           }),
+                           0);
             }
         }
         return paving;
@@ -131,7 +138,7 @@ private:
             const Point centre = centreOf(tile);
             const auto isOn = [&](const Patch* patch) { return patch->depthAt(centre) > -60; };
             const float share =
-                0.035f + 0.17f * art::smoothStep(0.2f, 0.9f, swell(centre, 600, seed_ + 17));
+                0.045f + 0.3f * art::smoothStep(0.2f, 0.9f, swell(centre, 600, seed_ + 17));
             if (art::chance(tile.x, tile.y, seed_) > share || !land_.isOpen(tile) ||
                 std::ranges::any_of(std::array{&land_.earth, &land_.yards, &land_.paving,
                                                &land_.sand, &land_.wheat, &land_.furrows},

@@ -26,7 +26,7 @@ Prop boulders(int seed, float size) {
         const float radius = i == 0 ? 1 : dice.roll(0.3f, 0.65f);
         const art::Vec3 place{i == 0 ? 0 : dice.roll(-1.5f, 1.5f), i == 0 ? 0 : -0.6f,
                               radius * 0.35f};
-        model.add(art::rock(art::Vec3{1.25f, 0.9f, 1} * radius, seed + i),
+        model.add(art::rock(art::Vec3{1.25f, 0.9f, 1} * (1.15f * radius), seed + i, 0.45f),
                   art::stone(art::rgb(0x8e8c9c), 0.3f), art::at(place));
     }
     return propOf(model, size);

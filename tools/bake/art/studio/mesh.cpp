@@ -152,13 +152,13 @@ Mesh faceted(const Mesh& mesh) {
     return result;
 }
 
-Mesh rock(Vec3 radii, int seed) {
-    // A ball with a dozen flakes struck off it.
+Mesh rock(Vec3 radii, int seed, float bite) {
+    // A ball with two dozen flakes struck off it.
     Dice dice(seed);
     Mesh ball = sphere({}, 1);
-    for (int flake = 0; flake < 14; ++flake) {
+    for (int flake = 0; flake < 24; ++flake) {
         const Vec3 face = dice.direction();
-        const float depth = dice.roll(0.68f, 0.9f);
+        const float depth = 1 - bite * dice.roll(0.3f, 1);
         for (Vertex& vertex : ball.vertices) {
             vertex.point += face * std::min(depth - dot(vertex.point, face), 0.0f);
         }

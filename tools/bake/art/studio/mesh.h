@@ -40,8 +40,8 @@ Mesh extrusion(const Outline& plan, float bottom, float top, float taper = 1);
 // A front view (x, z) cut from a board that is centred on y = 0.
 Mesh plate(const Outline& front, float thickness);
 
-// A split stone round the origin.
-Mesh rock(Vec3 radii, int seed);
+// A split stone round the origin. Its flakes take off up to the share `bite` of its radius.
+Mesh rock(Vec3 radii, int seed, float bite = 0.32f);
 
 // Round shapes.
 

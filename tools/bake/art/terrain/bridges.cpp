@@ -1,5 +1,6 @@
 // The stone bridge, which is modelled with a tile one unit wide and its deck at height 0. Its
-// middle column and row are laid again and again, so whatever reaches into them repeats tile by tile.
+// middle column and row are laid again and again, so whatever reaches into them repeats tile by
+// tile.
 #include "bake/art/studio/render.h"
 #include "bake/art/terrain/grounds.h"
 #include "bake/art/terrain/sheets.h"

@@ -55,7 +55,8 @@ Paint meadow(const GroundSpot& spot) {
     const float shade = spot.shade + 0.38f * grain.mottle(19, 1) + 0.55f * grain.mottle(7, 2);
     const Grain swaying = grain.moved({1.6f * grain.blotches(5, 3), 0});
     const float blades = swaying.streaks(1.7f, 4.5f, 4) + 0.7f * swaying.streaks(2.7f, 3.2f, 5);
-    const float light = 0.085f * blades + 0.085f * grain.bumps(9, 6) + 0.04f * grain.bumps(19, 7);
+    const float light = 0.085f * blades + 0.07f * grain.bumps(9, 6) + 0.025f * grain.bumps(19, 7) +
+                        0.035f * grain.mottle(12, 45);
     return {lit(ramp(kShades, shade), light)};
 }
 
@@ -71,7 +72,8 @@ Paint wheat(const GroundSpot& spot) {
     const Vec3 colour = mix(ink(0xc8ac5e), ink(0xa39848), 0.5f + 0.6f * grain.mottle(16, 10));
     const float depth = frayed(spot, 12, 0.15f) + 0.3f * ears * (1 - std::abs(spot.depth));
     const float stalks = smoothStep(0.45f, 0, depth) * saturate(-spot.inwards.y);
-    return over({lit(colour, 0.19f * ears + 0.1f * grain.bumps(11, 44) + 0.05f * drills(grain) - 0.4f * stalks),
+    return over({lit(colour, 0.19f * ears + 0.1f * grain.bumps(11, 44) + 0.05f * drills(grain) -
+                                 0.4f * stalks),
                  smoothStep(-0.05f, 0.1f, depth)},
                 {ink(0x5a5228), 0.5f * smoothStep(-0.5f, 0, depth)});
 }
@@ -137,7 +139,8 @@ Paint water(const GroundSpot& spot) {
     const float wave = ripples(grain);
 
     Vec3 colour = ramp(kShades, spot.shade + 0.25f * grain.streaks(30, 9, 32));
-    colour = lit(mix(ink(0x79a89c), colour, smoothStep(0, 1, depth)), 0.05f * wave);
+    colour = lit(mix(ink(0x79a89c), colour, smoothStep(0, 1, depth)),
+                 0.075f * wave + 0.045f * grain.streaks(34, 8, 46));
     colour = mix(colour, ink(0xb9dade), 0.4f * smoothStep(0.85f, 1.4f, wave));
     const float foam = smoothStep(0.16f, 0.04f, depth) * saturate(0.5f + grain.blotches(6, 33));
     colour = mix(colour, ink(0xe4eee6), 0.6f * foam);
@@ -154,16 +157,18 @@ Paint ford(const GroundSpot& spot) {
     const Vec3 bed = strewn(ink(0xb4ab84), grain, 9, 0.7f, ink(0x8c8870));
     const float wave = ripples(grain);
     const float wet = saturate(0.56f + 0.14f * grain.mottle(20, 34) + 0.12f * wave);
-    Vec3 colour = mix(mix(bed, ink(0x58a4b0), wet), ink(0xeef6f0), 0.6f * smoothStep(0.6f, 1.2f, wave));
+    Vec3 colour =
+        mix(mix(bed, ink(0x58a4b0), wet), ink(0xeef6f0), 0.6f * smoothStep(0.6f, 1.2f, wave));
     // The largest stones break the surface, in a collar of foam.
     colour = strewn(colour, grain.moved({0, -2}), 25, 0.28f, ink(0xd4e8e4));
-    return {strewn(colour, grain, 25, 0.28f, ink(0x9c927c)), smoothStep(-0.9f, 0.9f, frayed(spot, 16, 0.45f))};
+    return {strewn(colour, grain, 25, 0.28f, ink(0x9c927c)),
+            smoothStep(-0.9f, 0.9f, frayed(spot, 16, 0.45f))};
 }
 
 Paint rock(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
     const float light = 0.1f * grain.bumps(13, 35) + 0.08f * grain.bumps(5, 36);
-    const Vec3 scree = lit(mix(ink(0x787358), ink(0x7c7f50), grain.mottle(20, 37)), light);
+    const Vec3 scree = lit(mix(ink(0x7a745c), ink(0x787c56), grain.mottle(20, 37)), light);
     return {strewn(scree, grain, 13, 0.55f, ink(0x9c9585)),
             smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
 }

@@ -28,7 +28,7 @@ Material limestone() {
 // The limestone's beds run on from one rock to the next, so each is modelled in its place.
 void addRock(Model& model, Dice& dice, Vec3 foot, Vec3 size) {
     Mesh mesh;
-    mesh.append(rock(size, static_cast<int>(dice.roll(0, 1e6f))), at(foot));
+    mesh.append(rock(size * 1.3f, static_cast<int>(dice.roll(0, 1e6f)), 0.55f), at(foot));
     model.add(mesh, limestone());
 }
 
@@ -77,34 +77,34 @@ Model shrubs(Dice& dice, Vec2 reach, float radius, int count) {
 Model tufts(Dice& dice, Colour colour, int count) {
     Model model;
     for (int index = 0; index < count; ++index) {
-        const Vec3 root = somewhereWithin(dice, {0.32f, 0.18f});
-        Mesh blades;
-        for (int blade = 0; blade < 16; ++blade) {
-            const Vec3 lean = somewhereWithin(dice, {0.09f, 0.07f});
-            blades.append(rod(root + lean * 0.3f, root + lean + kUp * dice.roll(0.08f, 0.19f),
-                              0.011f, 0.003f));
+        const Vec3 root = somewhereWithin(dice, {0.3f, 0.17f});
+        const float size = dice.roll(0.7f, 1.3f);
+        for (int blade = 0; blade < 26; ++blade) {
+            const Vec3 lean = somewhereWithin(dice, {0.12f, 0.08f}) * size;
+            const Vec3 tip = root + lean + kUp * (size * dice.roll(0.1f, 0.24f));
+            model.add(rod(root + lean * 0.35f, tip, 0.014f, 0.004f),
+                      plain({.colour = colour * dice.roll(0.6f, 1.3f), .glow = 0.18f}));
         }
-        model.add(blades, matt(colour * dice.roll(0.8f, 1.25f)));
     }
     return model;
 }
 
 Model flowers(Dice& dice, int variant) {
-    constexpr std::array<std::uint32_t, 4> kPetals{0xe8e4d0, 0xe0c440, 0xc2432e, 0x9a8ad0};
-    Model model = tufts(dice, rgb(0x93b857), 2 + variant % 3);
+    constexpr std::array<std::uint32_t, 4> kPetals{0xf0ecdc, 0xecc838, 0xd03a28, 0x9a8ad8};
+    Model model = tufts(dice, rgb(0x84a848), 3 + variant % 3);
     if (variant >= 8) return model;
-    for (int index = 0; index < 13; ++index) {
-        model.add(sphere(somewhereWithin(dice, {0.4f, 0.24f}) + kUp * 0.1f, 0.021f),
-                  matt(rgb(kPetals[variant % kPetals.size()])));
+    for (int index = 0; index < 11; ++index) {
+        model.add(sphere(somewhereWithin(dice, {0.36f, 0.2f}) + kUp * 0.19f, 0.027f),
+                  glowing(rgb(kPetals[variant % kPetals.size()]), 0.15f));
     }
     return model;
 }
 
 Model scrub(Dice& dice, int variant) {
-    Model model = tufts(dice, rgb(0xc9c07a), 1 + variant % 3);
+    Model model = tufts(dice, rgb(variant % 2 == 0 ? 0xc0b46c : 0x8c9850), 2 + variant % 3);
     for (int index = 0; index < variant % 4; ++index) {
-        const Vec3 foot = somewhereWithin(dice, {0.34f, 0.2f});
-        addRock(model, dice, foot, Vec3{1, 0.9f, 0.7f} * dice.roll(0.035f, 0.075f));
+        const Vec3 foot = somewhereWithin(dice, {0.32f, 0.2f});
+        addRock(model, dice, foot, Vec3{1, 0.9f, 0.7f} * dice.roll(0.05f, 0.12f));
     }
     return model;
 }
@@ -131,10 +131,12 @@ Image standing(Piece piece, int variant) {
     constexpr Vec2 kFoot{0.47f, 0.4f};
     const PieceSet& set = setOf(piece);
     const bool slight = piece == Piece::Flowers || piece == Piece::Scrub;
-    return render(
-        modelOf(piece, variant),
-        frameCamera(set.width * kTileWidth, set.height * kTileHeight, kFoot, kTileWidth),
-        {.shadow = slight ? 0.22f : 0.45f, .occlusion = slight ? 1.0f : 24, .rim = 0.1f, .samples = 3});
+    return render(modelOf(piece, variant),
+                  frameCamera(set.width * kTileWidth, set.height * kTileHeight, kFoot, kTileWidth),
+                  {.shadow = slight ? 0.32f : 0.45f,
+                   .occlusion = slight ? 1.0f : 24,
+                   .rim = 0.1f,
+                   .samples = 3});
 }
 
 }  // namespace

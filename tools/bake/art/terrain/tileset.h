@@ -94,7 +94,8 @@ constexpr std::array kPieceSets{
     PieceSet{.name = "flowers", .variants = 12},
     PieceSet{.name = "scrub", .variants = 12},
     // The middle column and row of a bridge repeat as often as the river needs. The first and
-    // last rows lie outside it, and hold only what rises above its deck or reaches down to the water.
+    // last rows lie outside it, and hold only what rises above its deck or reaches down to the
+    // water.
     PieceSet{.name = "bridge", .width = 3, .height = 5, .variants = 2},
 };
 

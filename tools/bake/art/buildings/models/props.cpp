@@ -153,7 +153,7 @@ Model arrow() {
     const Outline vane{{-0.74f, 0.11f}, {-0.52f, 0.1f},   {-0.36f, 0},
                        {-0.52f, -0.1f}, {-0.74f, -0.11f}, {-0.68f, 0}};
     return Model()
-        .add(rod({-0.72f, 0, 0}, {0.55f, 0, 0}, 0.034f), wood(rgb(0xc79c5e)))
+        .add(rod({-0.72f, 0, 0}, {0.55f, 0, 0}, 0.046f), wood(rgb(0x80562c)))
         .add(plate(vane, 0.01f), plain({.colour = kLinen, .glow = 0.4f}))
         .add(rod({0.5f, 0, 0}, {0.76f, 0, 0}, 0.075f, 0), steel());
 }

@@ -42,7 +42,11 @@ Model curtain(float span) {
     const int merlons = countAlong(span, 0.8f);
     for (int i = 0; i < merlons; ++i) {
         const float x = mix(-half, half, middleOf(i, merlons));
-        side.add(box({x - 0.23f, outer, kWalk + 0.15f}, {x + 0.23f, inner, kWalk + 0.7f}, 0.035f),
+        // Pale caps on darker stone show the battlements even of a wall that is seen end on.
+        side.add(box({x - 0.23f, outer, kWalk + 0.15f}, {x + 0.23f, inner, kWalk + 0.62f}),
+                 plaster(rgb(0xa9a6a0)));
+        side.add(box({x - 0.25f, outer - 0.04f, kWalk + 0.62f},
+                     {x + 0.25f, inner + 0.04f, kWalk + 0.7f}, 0.025f),
                  coping());
         side.add(box({x - 0.09f, outer, kWalk - 0.36f}, {x + 0.09f, inner, kWalk}, 0.02f),
                  coping());
@@ -55,7 +59,7 @@ Model curtain(float span) {
         .add(side, turnZ(180))
         .add(plate(section, span), coursed(span), turnZ(90))
         .add(box({-half, inner, kWalk - 0.1f}, {half, -inner, kWalk}),
-             masonry(rgb(0x85817b), {span / 4, 0.4f}));
+             masonry(rgb(0xb4b0a8), {span / 4, 0.4f}));
 }
 
 }  // namespace

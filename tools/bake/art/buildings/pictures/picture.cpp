@@ -13,7 +13,7 @@ constexpr float kExposure = 1.18f;  // the battle dims most buildings a little
 constexpr float kShadowMargin = 9;  // pixels
 constexpr int kSmallFrame = 200;
 constexpr float kEnlarged = 1.25f;
-constexpr Stain kShadeOfATree{1.55f, ink(0x14200e)};
+constexpr Stain kShadeOfATree{1.35f, ink(0x14200e)};
 constexpr Vec2 kWallShadow{0.5f, 0.6f};
 
 Camera cameraFor(const Frame& frame) {
@@ -131,7 +131,10 @@ std::optional<Image> planted(const Model& tree, const Frame& frame) {
         return std::nullopt;
     }
     const Model slimmer = tree.placed(scaled(0.68f, 0.75f, 1));
-    Image image = stained(camera, kShadeOfATree);
+    // The frame ends just below the trunk, so the pool of shade lies a little behind it.
+    Camera behind = camera;
+    behind.anchor = behind.anchor + Vec2{6, -9};
+    Image image = stained(behind, kShadeOfATree);
     image.draw(shadowOf(slimmer, frame, shadowThatFits(slimmer.corners(), camera)), 0, 0);
     image.draw(bodyOf(tree, frame), 0, 0);
     return image;

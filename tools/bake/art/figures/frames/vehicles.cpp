@@ -64,11 +64,12 @@ void addCatapult(bake::Bakery& bakery) {
 // for the carriage; the load hides where the catapult's arm would be.
 void addCartSheets(bake::Bakery& bakery) {
     constexpr int kCell = 128;
-    constexpr Camera kCamera = frameCamera(kCell, kCell, {0.5f, 0.464f}, 45);
+    constexpr Camera kCamera = frameCamera(kCell, kCell, {0.5f, 0.464f}, 42);
     for (const Facing sheet : {Facing{"r", 0}, {"ru", 45}, {"u", 90}, {"rd", 315}, {"d", 270}}) {
         addFrame(bakery, "catapult/" + std::string(sheet.prefix) + ".png", [=] {
             Image image(6 * kCell, kCell);
-            image.draw(render(catapultCarriage().placed(headed(sheet.heading)), kCamera, kDaylight), 5 * kCell, 0);
+            image.draw(render(catapultCarriage().placed(headed(sheet.heading)), kCamera, kDaylight),
+                       5 * kCell, 0);
             return image;
         });
     }

@@ -27,15 +27,68 @@ const Colour kDeepGreen = rgb(0x0a4c34);
 const Colour kDeepBlue = rgb(0x1c3c94);
 
 // A weathered man of the steppe.
-const Face kReisFace{.complexion = rgb(0xbc8254), .hair = rgb(0x1c1410), .beard = 0.012f, .beardWidth = 0.7f, .moustache = 0.056f, .droop = 0.022f, .cheeks = 1.25f, .frown = 0.7f};
+const Face kReisFace{.complexion = rgb(0xbc8254),
+                     .hair = rgb(0x1c1410),
+                     .beard = 0.012f,
+                     .beardWidth = 0.7f,
+                     .moustache = 0.056f,
+                     .droop = 0.022f,
+                     .cheeks = 1.25f,
+                     .frown = 0.7f};
 // A young firebrand.
-const Face kGaziFace{.complexion = rgb(0xd09a6c), .moustache = 0.082f, .droop = -0.004f, .nose = 1.15f, .brows = 1.25f, .frown = 1};
-const Face kBeyFace{.complexion = rgb(0xd09c74), .hair = rgb(0xc4beb4), .beard = 0.12f, .beardWidth = 1.3f, .moustache = 0.055f, .droop = 0.015f, .nose = 1.3f, .cheeks = 0.8f, .brows = 1.5f, .frown = 0.3f};
-const Face kMelikFace{.hair = rgb(0x5c2a12), .beard = 0.05f, .beardWidth = 0.5f, .moustache = 0.066f, .nose = 1.55f, .jaw = 0.88f, .cheeks = 0.85f, .brows = 0.8f, .frown = 0.5f};
+const Face kGaziFace{.complexion = rgb(0xd09a6c),
+                     .moustache = 0.082f,
+                     .droop = -0.004f,
+                     .nose = 1.15f,
+                     .brows = 1.25f,
+                     .frown = 1};
+const Face kBeyFace{.complexion = rgb(0xd09c74),
+                    .hair = rgb(0xc4beb4),
+                    .beard = 0.12f,
+                    .beardWidth = 1.3f,
+                    .moustache = 0.055f,
+                    .droop = 0.015f,
+                    .nose = 1.3f,
+                    .cheeks = 0.8f,
+                    .brows = 1.5f,
+                    .frown = 0.3f};
+const Face kMelikFace{.hair = rgb(0x5c2a12),
+                      .beard = 0.05f,
+                      .beardWidth = 0.5f,
+                      .moustache = 0.066f,
+                      .nose = 1.55f,
+                      .jaw = 0.88f,
+                      .cheeks = 0.85f,
+                      .brows = 0.8f,
+                      .frown = 0.5f};
 // Fair and still beardless.
-const Face kCaptainFace{.complexion = rgb(0xe4b08c), .hair = rgb(0x9a7030), .eyes = rgb(0x3c6a98), .nose = 0.9f, .jaw = 0.9f, .frown = 0.6f};
-const Face kGeneralFace{.complexion = rgb(0xd49c74), .hair = rgb(0x1c1614), .beard = 0.03f, .beardWidth = 2.1f, .moustache = 0.046f, .nose = 1.2f, .jaw = 1.25f, .cheeks = 1.25f, .brows = 1.5f, .frown = 1};
-const Face kEmperorFace{.complexion = rgb(0xe0b090), .hair = rgb(0x6c625a), .eyes = rgb(0x4c6058), .beard = 0.085f, .beardWidth = 0.7f, .moustache = 0.05f, .droop = 0.02f, .nose = 1.35f, .jaw = 0.9f, .cheeks = 0.7f, .frown = 0.4f};
+const Face kCaptainFace{.complexion = rgb(0xe4b08c),
+                        .hair = rgb(0x9a7030),
+                        .eyes = rgb(0x3c6a98),
+                        .nose = 0.9f,
+                        .jaw = 0.9f,
+                        .frown = 0.6f};
+const Face kGeneralFace{.complexion = rgb(0xd49c74),
+                        .hair = rgb(0x1c1614),
+                        .beard = 0.03f,
+                        .beardWidth = 2.1f,
+                        .moustache = 0.046f,
+                        .nose = 1.2f,
+                        .jaw = 1.25f,
+                        .cheeks = 1.25f,
+                        .brows = 1.5f,
+                        .frown = 1};
+const Face kEmperorFace{.complexion = rgb(0xe0b090),
+                        .hair = rgb(0x6c625a),
+                        .eyes = rgb(0x4c6058),
+                        .beard = 0.085f,
+                        .beardWidth = 0.7f,
+                        .moustache = 0.05f,
+                        .droop = 0.02f,
+                        .nose = 1.35f,
+                        .jaw = 0.9f,
+                        .cheeks = 0.7f,
+                        .frown = 0.4f};
 
 // Upright, with his weight on the right leg.
 Pose standing(Hand right, Hand left, float look) {
@@ -151,8 +204,7 @@ Model orb() {
 }  // namespace
 
 Model reisCommander() {
-    Outfit outfit = robed(kReisFace,
-                          cloth(kCrimson), fur(kSable * 2, 0.008f), kSoot, kBrown);
+    Outfit outfit = robed(kReisFace, cloth(kCrimson), fur(kSable * 2, 0.008f), kSoot, kBrown);
     outfit.headgear = furCap(kCrimson, kSable);
     outfit.forearms = leather(kBrown);
     outfit.skirts = {{cloth(kCrimson), braid(kCrimson), 0.73f, 16},
@@ -168,9 +220,7 @@ Model reisCommander() {
 }
 
 Model gaziCommander() {
-    Outfit outfit =
-        robed(kGaziFace,
-              mail(0.014f), gold(), kWhite * 0.6f, kCrimson * 0.6f);
+    Outfit outfit = robed(kGaziFace, mail(0.014f), gold(), kWhite * 0.6f, kCrimson * 0.6f);
     outfit.headgear = spikedHelm(steel(), gold()).add(plume({0, 0.108f, 0.085f}, 0.17f, kRed));
     outfit.forearms = steel();
     outfit.skirts = {{silk(kRed * 0.8f), braid(kCrimson), 0.75f, 14},
@@ -187,8 +237,7 @@ Model gaziCommander() {
 
 Model beyCommander() {
     const Material robe = brocade(kDeepGreen, kThread, 0.085f);
-    Outfit outfit = robed(kBeyFace,
-                          silk(kCrimson), braid(kCrimson), kWhite, rgb(0xb07c28));
+    Outfit outfit = robed(kBeyFace, silk(kCrimson), braid(kCrimson), kWhite, rgb(0xb07c28));
     outfit.headgear = turban(kWhite, kCrimson, 1.2f);
     outfit.skirts = {{silk(kCrimson), braid(kCrimson), 0.89f, 3},
                      {robe, fur(kSable, 0.008f), 0.97f, 40}};
@@ -206,8 +255,7 @@ Model beyCommander() {
 Model melikCommander() {
     const Material robe = brocade(kCrimson, kThread, 0.08f);
     Outfit outfit =
-        robed(kMelikFace,
-              silk(kWhite * 0.75f), braid(kCrimson), kCrimson, rgb(0xb07c28));
+        robed(kMelikFace, silk(kWhite * 0.75f), braid(kCrimson), kCrimson, rgb(0xb07c28));
     outfit.headgear = turban(kWhite, kRed, 1.42f).add(plume({0, 0.145f, 0.15f}, 0.18f, kSoot));
     outfit.skirts = {{brocade(kDeepGreen, kThread, 0.05f), braid(kCrimson), 0.91f, 3},
                      {robe, ermine(), 0.99f, 36}};
@@ -225,8 +273,7 @@ Model melikCommander() {
 }
 
 Model captainCommander() {
-    Outfit outfit = robed(kCaptainFace,
-                          mail(0.014f), leather(kBrown), rgb(0x6c6454), kBrown);
+    Outfit outfit = robed(kCaptainFace, mail(0.014f), leather(kBrown), rgb(0x6c6454), kBrown);
     outfit.headgear = nasalHelm(brass());
     outfit.bagginess = 1;
     outfit.forearms = leather(kBrown);
@@ -244,8 +291,7 @@ Model captainCommander() {
 }
 
 Model generalCommander() {
-    Outfit outfit = robed(kGeneralFace,
-                          mail(0.014f), gold(), kNavy, kSoot);
+    Outfit outfit = robed(kGeneralFace, mail(0.014f), gold(), kNavy, kSoot);
     outfit.headgear = nasalHelm(gold()).add(plume({0, -0.02f, 0.19f}, 0.17f, kWhite));
     outfit.bagginess = 1;
     outfit.forearms = outfit.boots = steel();
@@ -266,8 +312,7 @@ Model generalCommander() {
 
 Model emperorCommander() {
     const Material robe = brocade(kDeepBlue, kThread, 0.09f);
-    Outfit outfit = robed(kEmperorFace,
-                          robe, braid(kPurple), kNavy, kPurple);
+    Outfit outfit = robed(kEmperorFace, robe, braid(kPurple), kNavy, kPurple);
     outfit.headgear = crown();
     outfit.forearms = steel();
     outfit.skirts = {{robe, braid(kPurple), 0.93f, 3},

@@ -50,7 +50,7 @@ Soldier knight(Detail detail) {
     outfit.cloak = {cloth(kBlue), cloth(kWhite), 0.9f};
     outfit.onShoulder = pauldron(steel(), brass()).placed(scaled(1.1f));
     outfit.onKnee = kneeCop(steel());
-    outfit.weapon = longsword().placed(scaled(1.08f, 1.08f, 0.92f));
+    outfit.weapon = longsword().placed(scaled(1.08f, 1.08f, 0.82f));
     outfit.shield = heaterShield(withCross(matt(kWhite), matt(kBlue), 0.13f), brass());
     return {outfit, swordDrill()};
 }

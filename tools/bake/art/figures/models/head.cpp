@@ -20,7 +20,9 @@ Mesh skull(const Face& face, Detail detail) {
         .add(egg({0, 0.026f, -0.04f}, {0.061f, 0.064f, 0.068f}), 0.02f)
         .add(roll({0.048f * face.jaw, 0.004f, -0.062f}, {0.012f, 0.068f, -0.1f}, 0.016f, 0.017f),
              0.025f)
-        .add(roll({0.056f, 0.036f, -0.016f}, {0.04f, 0.064f, -0.026f}, 0.014f * face.cheeks, 0.017f * face.cheeks), 0.018f)
+        .add(roll({0.056f, 0.036f, -0.016f}, {0.04f, 0.064f, -0.026f}, 0.014f * face.cheeks,
+                  0.017f * face.cheeks),
+             0.018f)
         .scoop(egg({0.033f, 0.099f, 0.001f}, {0.023f, 0.02f, 0.012f}), 0.014f)
         .add(roll({0.012f, 0.083f, 0.017f}, {0.048f, 0.068f, 0.022f}, 0.01f, 0.009f), 0.012f)
         .add(roll({0, 0.088f, 0.008f}, noseTip, 0.006f, 0.0095f * std::sqrt(face.nose)), 0.01f)
@@ -121,11 +123,12 @@ Model head(const Face& face, Detail detail) {
                  matt(face.eyes * 0.4f));
     }
     if (face.moustache > 0) {
-        half.add(tube({{{0.001f, 0.101f, -0.053f}, 0.006f * bold},
-                       {{0.02f, 0.098f, -0.058f}, 0.0085f * bold},
-                       {{face.moustache * 0.7f, 0.09f, -0.069f - face.droop * 0.25f}, 0.006f * bold},
-                       {{face.moustache, 0.083f, face.moustache - 0.125f - face.droop}, 0.0015f}}),
-                 hair);
+        half.add(
+            tube({{{0.001f, 0.101f, -0.053f}, 0.006f * bold},
+                  {{0.02f, 0.098f, -0.058f}, 0.0085f * bold},
+                  {{face.moustache * 0.7f, 0.09f, -0.069f - face.droop * 0.25f}, 0.006f * bold},
+                  {{face.moustache, 0.083f, face.moustache - 0.125f - face.droop}, 0.0015f}}),
+            hair);
     }
     Model model = half.paired().add(skull(face, detail), complexion(face));
     if (face.beard > 0) {

@@ -102,7 +102,7 @@ Soldier sipahi(Detail detail) {
     outfit.forearms = steel();
     outfit.cloak = {cloth(kRed), gold(), 0.62f};
     outfit.onChest = sash(cloth(kRed)).add(mirrorPlates(gold(), gold()));
-    outfit.weapon = lance(crosswise(striped(cloth(kRed), cloth(kWhite), 0.12f)), 2.3f);
+    outfit.weapon = lance(crosswise(striped(cloth(kRed), cloth(kWhite), 0.12f)), 2.2f);
     outfit.shield = roundShield(withRays(matt(kRed), gold(), 8), gold(), 0.27f);
     return {outfit,
             mountedLanceDrill(6),
