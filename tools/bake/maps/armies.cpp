@@ -1,9 +1,9 @@
 // Everything that moves: troops in their formations, waves, and the armies of a network battle.
-#include "bake/art/studio/noise.h"
-#include "bake/maps/draft.h"
-
 #include <cstdlib>
 #include <functional>
+
+#include "bake/art/studio/noise.h"
+#include "bake/maps/draft.h"
 
 namespace sancak::maps {
 namespace {

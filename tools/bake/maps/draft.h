@@ -1,9 +1,9 @@
 // A map in the making. Each step of the bake adds to the draft; the last one writes it as TMX.
 #pragma once
 
-#include "bake/maps/land.h"
-
 #include <optional>
+
+#include "bake/maps/land.h"
 
 namespace sancak::maps {
 

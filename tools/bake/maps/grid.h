@@ -2,11 +2,11 @@
 // are over the slanted ground, as the battle measures them.
 #pragma once
 
-#include "bake/art/studio/camera.h"
-#include "bake/art/terrain/tileset.h"
-
 #include <compare>
 #include <vector>
+
+#include "bake/art/studio/camera.h"
+#include "bake/art/terrain/tileset.h"
 
 namespace sancak::maps {
 

@@ -1,10 +1,10 @@
 // The map's tile layers, bottom first. The game hides the layers that it knows by name when
 // details are off, so whatever blocks the way is drawn in the others.
+#include <cstdlib>
+
 #include "bake/art/studio/noise.h"
 #include "bake/maps/draft.h"
 #include "bake/maps/tiling.h"
-
-#include <cstdlib>
 
 namespace sancak::maps {
 namespace {
@@ -41,9 +41,12 @@ public:
         drawGround(addLayer("grassDetail1"), Ground::Wheat, land_.wheat);
         drawGround(draft_.layers.back().tiles, Ground::Furrows, land_.furrows);
         if (isWinter()) paintSnow();
-        drawGround(addLayer("lando"), Ground::Earth, bareEarth());
+        const auto trampling = [&](Point point) {
+            return 0.8f + 1.5f * swell(point, 380, seed_ + 19);
+        };
+        drawGround(addLayer("lando"), Ground::Earth, bareEarth(), trampling);
         if (isWinter()) draft_.layers.back().opacity = kSlushOpacity;
-        drawGround(addLayer("buildingTabans"), Ground::Earth, land_.yards);
+        drawGround(addLayer("buildingTabans"), Ground::Earth, land_.yards, trampling);
         drawGround(addLayer("waterBottom"), Ground::Sand, land_.sand);
         drawGround(addLayer("stoneRoad"), Ground::Road, pavingWithBridgeheads());
         paintTufts();

@@ -2,11 +2,11 @@
 // is a verb followed by numbers, places, troops, keys and words, in any order.
 #pragma once
 
-#include "bake/maps/grid.h"
-#include "bake/maps/vocabulary.h"
-
 #include <map>
 #include <string>
+
+#include "bake/maps/grid.h"
+#include "bake/maps/vocabulary.h"
 
 namespace sancak::maps {
 

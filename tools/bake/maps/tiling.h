@@ -2,9 +2,9 @@
 // patch's outline.
 #pragma once
 
-#include "bake/maps/patch.h"
-
 #include <functional>
+
+#include "bake/maps/patch.h"
 
 namespace sancak::maps {
 

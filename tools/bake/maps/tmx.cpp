@@ -1,11 +1,11 @@
 #include "bake/maps/tmx.h"
 
-#include "bake/maps/draft.h"
-#include "bake/maps/tiling.h"
-
 #include <zlib.h>
 
 #include <sstream>
+
+#include "bake/maps/draft.h"
+#include "bake/maps/tiling.h"
 
 namespace sancak::maps {
 namespace {

@@ -38,7 +38,7 @@ public:
 private:
     double rowOf(int x, int z) const {
         return mix(country_.nearRow, country_.farRow, 1.0 * z / country_.depth) -
-               std::max(0.0F, heights_.near(x, z));
+               std::max(0.0f, heights_.near(x, z));
     }
 
     Colour hazed(Colour colour, double z, double height) const {

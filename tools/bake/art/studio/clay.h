@@ -2,9 +2,9 @@
 // there over a distance called their `blend`, and hollows are scooped out the same way.
 #pragma once
 
-#include "bake/art/studio/mesh.h"
-
 #include <vector>
+
+#include "bake/art/studio/mesh.h"
 
 namespace sancak::art {
 

@@ -2,9 +2,9 @@
 // smoothed, the model sharpened and outlined, and the one laid over the other.
 #pragma once
 
-#include "bake/art/studio/render.h"
-
 #include <vector>
+
+#include "bake/art/studio/render.h"
 
 namespace sancak::art {
 

@@ -2,10 +2,10 @@
 // the ground is z = 0, lengths are metres and angles are degrees.
 #pragma once
 
-#include "bake/art/studio/blending.h"
-
 #include <cmath>
 #include <numbers>
+
+#include "bake/art/studio/blending.h"
 
 namespace sancak::art {
 

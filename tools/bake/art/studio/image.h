@@ -2,14 +2,14 @@
 // first), so a rendered model can be painted on, or used as a source, without a copy.
 #pragma once
 
-#include "bake/art/studio/geometry.h"
-
 #include <cairo.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "bake/art/studio/geometry.h"
 
 namespace sancak::art {
 

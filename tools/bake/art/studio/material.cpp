@@ -1,9 +1,9 @@
 #include "bake/art/studio/material.h"
 
+#include <utility>
+
 #include "bake/art/studio/image.h"
 #include "bake/art/studio/noise.h"
-
-#include <utility>
 
 namespace sancak::art {
 namespace {

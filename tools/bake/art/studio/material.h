@@ -2,10 +2,10 @@
 // the ready-made ones below take a colour, and the size of their pattern in metres.
 #pragma once
 
-#include "bake/art/studio/geometry.h"
-
 #include <cstdint>
 #include <functional>
+
+#include "bake/art/studio/geometry.h"
 
 namespace sancak::art {
 

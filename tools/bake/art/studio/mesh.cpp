@@ -1,8 +1,8 @@
 #include "bake/art/studio/mesh.h"
 
-#include "bake/art/studio/noise.h"
-
 #include <numeric>
+
+#include "bake/art/studio/noise.h"
 
 namespace sancak::art {
 namespace {

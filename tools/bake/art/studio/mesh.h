@@ -2,11 +2,11 @@
 // outline's corners does not matter, and every shape comes with the uv that patterns need.
 #pragma once
 
-#include "bake/art/studio/geometry.h"
-
 #include <array>
 #include <functional>
 #include <vector>
+
+#include "bake/art/studio/geometry.h"
 
 namespace sancak::art {
 

@@ -2,11 +2,11 @@
 // once and add it to a cart four times.
 #pragma once
 
-#include "bake/art/studio/material.h"
-#include "bake/art/studio/mesh.h"
-
 #include <memory>
 #include <vector>
+
+#include "bake/art/studio/material.h"
+#include "bake/art/studio/mesh.h"
 
 namespace sancak::art {
 

@@ -2,9 +2,9 @@
 // number on every machine, so a bake never changes by itself.
 #pragma once
 
-#include "bake/art/studio/geometry.h"
-
 #include <cstdint>
+
+#include "bake/art/studio/geometry.h"
 
 namespace sancak::art {
 

@@ -1,10 +1,10 @@
 #include "bake/art/studio/render.h"
 
+#include <limits>
+
 #include "bake/art/studio/film.h"
 #include "bake/art/studio/noise.h"
 #include "bake/art/studio/tracer.h"
-
-#include <limits>
 
 namespace sancak::art {
 namespace {

@@ -1,12 +1,12 @@
 // Finds what rays hit in a model. This is the only place that knows Embree.
 #pragma once
 
-#include "bake/art/studio/camera.h"
-#include "bake/art/studio/model.h"
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "bake/art/studio/camera.h"
+#include "bake/art/studio/model.h"
 
 struct RTCSceneTy;
 

@@ -1,7 +1,7 @@
+#include <functional>
+
 #include "bake/art/terrain/grounds.h"
 #include "bake/art/terrain/sheets.h"
-
-#include <functional>
 
 namespace sancak::terrain {
 namespace {

@@ -1,9 +1,9 @@
 #include "bake/art/terrain/grounds.h"
 
-#include "bake/art/studio/image.h"
-
 #include <cstdint>
 #include <span>
+
+#include "bake/art/studio/image.h"
 
 namespace sancak::terrain {
 namespace {
@@ -99,12 +99,14 @@ Paint snow(const GroundSpot& spot) {
 }
 
 Paint earth(const GroundSpot& spot) {
+    constexpr std::array<std::uint32_t, 3> kShades{0x9c8858, 0x8a7850, 0x7c7848};
     const Grain& grain = spot.grain;
-    const float light = 0.05f * grain.mottle(18, 17) + 0.06f * grain.bumps(7, 18) +
+    const float light = 0.035f * grain.mottle(18, 17) + 0.085f * grain.bumps(7, 18) +
                         0.055f * grain.blotches(2.5f, 19);
-    const Vec3 soil = mix(ink(0x9f8b62), ink(0x858450), smoothStep(0.35f, 1, grain.mottle(9, 38)));
+    const Vec3 soil = mix(ramp(kShades, spot.shade + 0.3f * grain.mottle(14, 47)), ink(0x858450),
+                          smoothStep(0.35f, 1, grain.mottle(9, 38)));
     const float tufts = 0.35f * grain.streaks(2.2f, 4.5f, 20) * (1 - spot.depth * spot.depth);
-    return {strewn(lit(soil, light), grain, 10, 0.09f, ink(0xb3a68c)),
+    return {strewn(lit(soil, light), grain, 11, 0.07f, ink(0xaca084)),
             smoothStep(-0.8f, 0.75f, frayed(spot, 14, 0.5f) + tufts)};
 }
 
@@ -140,7 +142,7 @@ Paint water(const GroundSpot& spot) {
 
     Vec3 colour = ramp(kShades, spot.shade + 0.25f * grain.streaks(30, 9, 32));
     colour = lit(mix(ink(0x79a89c), colour, smoothStep(0, 1, depth)),
-                 0.075f * wave + 0.045f * grain.streaks(34, 8, 46));
+                 0.07f * wave + 0.03f * grain.bumps(13, 46));
     colour = mix(colour, ink(0xb9dade), 0.4f * smoothStep(0.85f, 1.4f, wave));
     const float foam = smoothStep(0.16f, 0.04f, depth) * saturate(0.5f + grain.blotches(6, 33));
     colour = mix(colour, ink(0xe4eee6), 0.6f * foam);

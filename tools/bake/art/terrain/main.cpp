@@ -1,8 +1,8 @@
 // Bakes the terrain's tilesets: a picture and a Tiled tileset file for each.
+#include <sstream>
+
 #include "bake/art/terrain/sheets.h"
 #include "bake/common/bakery.h"
-
-#include <sstream>
 
 namespace sancak::terrain {
 namespace {

@@ -90,7 +90,7 @@ Model tufts(Dice& dice, Colour colour, int count) {
 }
 
 Model flowers(Dice& dice, int variant) {
-    constexpr std::array<std::uint32_t, 4> kPetals{0xf0ecdc, 0xecc838, 0xd03a28, 0x9a8ad8};
+    constexpr std::array<std::uint32_t, 4> kPetals{0xf0ecdc, 0xecc838, 0xd03a28, 0xc878d0};
     Model model = tufts(dice, rgb(0x84a848), 3 + variant % 3);
     if (variant >= 8) return model;
     for (int index = 0; index < 11; ++index) {

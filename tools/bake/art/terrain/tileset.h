@@ -59,7 +59,7 @@ constexpr std::array kGroundSets{
     GroundSet{.name = "wheat", .stops = 2},
     GroundSet{.name = "furrows", .stops = 2},
     GroundSet{.name = "snow", .shades = 3, .variants = 10, .stops = 2},
-    GroundSet{.name = "earth", .stops = 3},
+    GroundSet{.name = "earth", .shades = 3, .variants = 10, .stops = 3},
     GroundSet{.name = "sand", .stops = 2},
     GroundSet{.name = "road", .stops = 3},
     GroundSet{.name = "water", .shades = 3, .variants = 10, .stops = 3},

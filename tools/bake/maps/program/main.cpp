@@ -1,10 +1,10 @@
 // Bakes every plan of assets/battles into the map of the same name.
-#include "bake/common/bakery.h"
-#include "bake/maps/baker.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include "bake/common/bakery.h"
+#include "bake/maps/baker.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "bake/art/buildings/models/palette.h"
 
-#include "bake/art/studio/noise.h"
-
 #include <utility>
+
+#include "bake/art/studio/noise.h"
 
 namespace sancak::art::buildings {
 namespace {

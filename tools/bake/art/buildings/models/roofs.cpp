@@ -1,11 +1,11 @@
 #include "bake/art/buildings/models/roofs.h"
 
+#include <utility>
+
 #include "bake/art/buildings/models/fittings.h"
 #include "bake/art/buildings/models/palette.h"
 #include "bake/art/buildings/models/storey.h"
 #include "bake/art/studio/noise.h"
-
-#include <utility>
 
 namespace sancak::art::buildings {
 namespace {

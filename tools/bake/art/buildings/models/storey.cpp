@@ -1,8 +1,8 @@
 #include "bake/art/buildings/models/storey.h"
 
-#include "bake/art/buildings/models/palette.h"
-
 #include <utility>
+
+#include "bake/art/buildings/models/palette.h"
 
 namespace sancak::art::buildings {
 namespace {

@@ -1,9 +1,9 @@
 // Trees, leaf by leaf: a trunk sends a bough to each clump of the crown.
+#include <utility>
+
 #include "bake/art/buildings/models/models.h"
 #include "bake/art/buildings/models/storey.h"
 #include "bake/art/studio/noise.h"
-
-#include <utility>
 
 namespace sancak::art::buildings {
 namespace {

@@ -1,12 +1,12 @@
 // Bakes the pictures of every building, wall, tree, prop and projectile.
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "bake/art/buildings/models/palette.h"
 #include "bake/art/buildings/pictures/picture.h"
 #include "bake/art/studio/camera.h"
 #include "bake/common/bakery.h"
-
-#include <functional>
-#include <string>
-#include <utility>
 
 namespace sancak::art::buildings {
 namespace {

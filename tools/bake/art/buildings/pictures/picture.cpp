@@ -1,10 +1,10 @@
 #include "bake/art/buildings/pictures/picture.h"
 
-#include "bake/art/studio/noise.h"
-#include "bake/art/studio/render.h"
-
 #include <cstdio>
 #include <vector>
+
+#include "bake/art/studio/noise.h"
+#include "bake/art/studio/render.h"
 
 namespace sancak::art::buildings {
 namespace {

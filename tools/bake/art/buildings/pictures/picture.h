@@ -2,10 +2,10 @@
 // stood in that frame at the right size with nothing cut off.
 #pragma once
 
+#include <optional>
+
 #include "bake/art/buildings/models/models.h"
 #include "bake/art/studio/image.h"
-
-#include <optional>
 
 namespace sancak::art::buildings {
 

@@ -2,11 +2,11 @@
 // sizes and anchors are the ones that the unit classes ask for.
 #pragma once
 
-#include "bake/art/studio/render.h"
-#include "bake/common/bakery.h"
-
 #include <array>
 #include <string_view>
+
+#include "bake/art/studio/render.h"
+#include "bake/common/bakery.h"
 
 namespace sancak::art {
 

@@ -2,10 +2,10 @@
 // dresses him. Stiff pieces are models that ride on a joint; what hangs is cut anew for each pose.
 #pragma once
 
+#include <optional>
+
 #include "bake/art/figures/models/head.h"
 #include "bake/art/figures/models/pose.h"
-
-#include <optional>
 
 namespace sancak::art {
 

@@ -2,9 +2,9 @@
 // his paces. He stands on the origin and faces +y.
 #pragma once
 
-#include "bake/art/figures/models/figure.h"
-
 #include <array>
+
+#include "bake/art/figures/models/figure.h"
 
 namespace sancak::art {
 

@@ -2,9 +2,9 @@
 // hands and feet are, and knees and elbows find their own way.
 #pragma once
 
-#include "bake/art/studio/geometry.h"
-
 #include <vector>
+
+#include "bake/art/studio/geometry.h"
 
 namespace sancak::art {
 

@@ -33,7 +33,7 @@ Field depthInside(const Field& cover) {
     Field upright(cover.width, cover.height);
     eachPixel(cover, [&](int x, int y) {
         const float above = y == 0 ? static_cast<float>(cover.height) : upright.at(x, y - 1);
-        upright.at(x, y) = cover.near(x, y) < 0.5F ? 0 : above + 1;
+        upright.at(x, y) = cover.near(x, y) < 0.5f ? 0 : above + 1;
     });
     eachPixel(cover, [&](int x, int fromBelow) {
         const int y = cover.height - 1 - fromBelow;
@@ -47,7 +47,7 @@ Field depthInside(const Field& cover) {
             const float rise = std::min(upright.near(x - aside, y), upright.near(x + aside, y));
             squared = std::min(squared, static_cast<float>(aside * aside) + rise * rise);
         }
-        depth.at(x, y) = std::max(0.0F, std::sqrt(squared) + cover.near(x, y) - 1);
+        depth.at(x, y) = std::max(0.0f, std::sqrt(squared) + cover.near(x, y) - 1);
     });
     return depth;
 }

@@ -139,7 +139,7 @@ Field Shape::cover(const cairo_matrix_t& view, int width, int height) const {
     const unsigned char* bytes = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
     Field field(width, height);
-    eachPixel(field, [&](int x, int y) { field.at(x, y) = bytes[y * stride + x] / 255.0F; });
+    eachPixel(field, [&](int x, int y) { field.at(x, y) = bytes[y * stride + x] / 255.0f; });
     return field;
 }
 
