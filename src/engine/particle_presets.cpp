@@ -55,8 +55,8 @@ ParticleStyle galaxyParticles() {
             .swirl = 70,
             .startSize = {58, 16},
             .endSize = {22, 10},
-            .startColour = {{0.3f, 0.45f, 0.9f, 0.9f}, {0.1f, 0.1f, 0.1f, 0}},
-            .endColour = {{0.25f, 0.2f, 0.1f, 0.3f}},
+            .startColour = {{1, 0.9f, 0.6f, 1}, {0, 0.1f, 0.3f, 0}},
+            .endColour = {{1, 0.7f, 0.2f, 0.6f}},
             .glows = true};
 }
 

@@ -82,9 +82,8 @@ void addNotificationToSprite(Sprite* sprite) {
     if (sprite == nullptr || hasNotification(sprite)) return;
     ParticleStyle sparkle = galaxyParticles();
     sparkle.position = ParticlePosition::Grouped;
-    // Thin enough for the picture or the caption under it to be made out.
-    sparkle.rate /= 2;
-    sparkle.spread = {70, 50};
+    // Spread thinly, for the picture or the caption under it to be made out.
+    sparkle.spread = {110, 50};
 
     Emitter* badge = sprite->make<Emitter>(sparkle);
     badge->setTag(kBadgeTag);
