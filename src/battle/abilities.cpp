@@ -149,8 +149,8 @@ private:
     }
 
     void keepToTheLimit(std::vector<Unit*>& list) const {
-        const auto limit = static_cast<std::size_t>(kSoldiersPerLevel * abilityLevel(ability_));
-        list.resize(std::min(list.size(), limit));
+        const int limit = kSoldiersPerLevel * abilityLevel(ability_);
+        list.resize(std::min<std::size_t>(list.size(), limit));
     }
 
     void tellPeer(const Unit& unit) const {

@@ -15,6 +15,8 @@ using Unit = OttomanSwordsman;
 using NewUnit = BattleScene::NewUnit;
 
 constexpr int kDoorway = 50;
+// Far beyond any real battle, so that a producer gone wild cannot exhaust memory.
+constexpr std::size_t kMostUnits = 10000;
 
 template <class Class>
 NewUnit armed(Vec2 position) {
@@ -74,6 +76,7 @@ NewUnit build(const Recipe& recipe, Vec2 position) {
 }
 
 void sendOut(BattleScene& battle, const Unit& producer, const Recipe& recipe, bool isCopy) {
+    if (battle.units.size() >= kMostUnits) return;
     NewUnit made = build(recipe, producer.position() + randomOffset(kDoorway, kDoorway));
     if (!made) return;
     Unit* unit = battle.addUnit(std::move(made));

@@ -24,6 +24,7 @@ struct Sheet {
     int margin = 0;
     int spacing = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the zero that it objects to is the compiler's own.
     friend auto operator<=>(const Sheet&, const Sheet&) = default;
 };
 

@@ -116,5 +116,25 @@ TEST(FuzzedMap, WithDamagedBytes) {
     });
 }
 
+TEST(FuzzedMap, ProducersGoneWildStopInTheEnd) {
+    std::string camps = object("playerBase", "crazyX=50");
+    for (int count = 0; count < 30; ++count) camps += object("tent2", "knight=1 archer=1 banditFast=1 banditArmored=1");
+    Trial trial;
+    trial.replaceAsset("maps/wild.tmx", tmx(group("objects", camps)));
+    TheGame::crazyMode = true;
+    trial.openBattle("maps/wild.tmx", 0);
+
+    BattleScene& battle = *BattleScene::current();
+    const auto countAfterThreeWaves = [&battle, camps = battle.units] {
+        for (int wave = 0; wave < 3; ++wave) {
+            for (OttomanSwordsman* camp : camps) battle.produce(*camp);
+        }
+        return battle.units.size();
+    };
+    const std::size_t crowd = countAfterThreeWaves();
+    EXPECT_GT(crowd, 5000);
+    EXPECT_EQ(countAfterThreeWaves(), crowd);
+}
+
 }  // namespace
 }  // namespace sancak

@@ -10,7 +10,7 @@ constexpr Transform kHipsToOrigin = at(0, 0, -kHipHeight);
 Soldier::Soldier(Outfit outfit, Drill drill)
     : figure_(std::move(outfit)), drill_(std::move(drill)) {}
 
-Soldier::Soldier(Outfit outfit, Drill drill, Tack tack)
+Soldier::Soldier(const Outfit& outfit, Drill drill, Tack tack)
     : figure_(outfit), drill_(std::move(drill)), horse_(Horse(std::move(tack), outfit.detail)) {}
 
 Model Soldier::at(Moment moment) const {

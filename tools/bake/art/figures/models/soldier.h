@@ -10,7 +10,7 @@ namespace sancak::art {
 class Soldier {
 public:
     Soldier(Outfit outfit, Drill drill);
-    Soldier(Outfit outfit, Drill drill, Tack tack);
+    Soldier(const Outfit& outfit, Drill drill, Tack tack);
 
     // He stands on the origin and faces +y. A man is about 2 metres tall, a rider 2.7.
     Model at(Moment moment) const;
