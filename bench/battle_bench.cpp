@@ -25,8 +25,10 @@ void drawUp(BattleScene& battle, Team team, int soldiers) {
     const bool isOurs = team == Team::Player;
     const int files = std::min(soldiers / 12, 160);
     for (int i = 0; i < soldiers; ++i) {
-        const auto back = static_cast<float>(700 + i / files * 80);
-        const auto aside = static_cast<float>((i % files - files / 2) * 56);
+        const int rank = i / files;
+        const int file = i % files - files / 2;
+        const auto back = static_cast<float>(700 + rank * 80);
+        const auto aside = static_cast<float>(file * 56);
         auto soldier = (isOurs ? kOttomans : kEuropeans)[i * 4 / soldiers](
             {5000 + (isOurs ? -back : back), 4980 + aside});
         soldier->behaviour = Behaviour::Raid;

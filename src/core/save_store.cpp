@@ -106,7 +106,7 @@ bool TheGame::replaceDB(const SavePairs& pairs) {
     std::string plain;
     for (const auto& [key, value] : pairs) {
         if (!canBeStored(key, value)) return false;
-        plain.append(key).append("=").append(value).append("%");
+        plain += key + '=' + value + '%';
     }
     cache();
     return makeWayForWriting() && replaceFile(savePath(), encrypt(plain, kScrambleKey));

@@ -42,6 +42,7 @@ std::vector<Troops> squadsOf(const Troops& force) {
         squads[{wholePart(block.x), wholePart(block.y), unit->unitType}].push_back(unit);
     }
     std::vector<Troops> list;
+    list.reserve(squads.size());
     for (auto& entry : squads) list.push_back(std::move(entry.second));
     return list;
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Lighting kDaylight{.exposure = 1.35f, .shadow = 0.42f, .occlusion = 16, .outline = 0.25f};
 
-void addView(bake::Bakery& bakery, std::string name, std::function<Model()> model, float heading,
+void addView(bake::Bakery& bakery, std::string name, const std::function<Model()>& model, float heading,
              const Camera& camera, const Lighting& lighting = kDaylight) {
     addFrame(bakery, std::move(name),
              [=] { return render(model().placed(headed(heading)), camera, lighting); });
