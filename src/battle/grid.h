@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,8 @@ inline int wholePart(float value) {
 }
 
 inline int depthOf(Vec2 position) {
-    return static_cast<int>(kFrontZ - std::clamp<double>(position.y, -kFrontZ, kFrontZ));
+    const double height = std::isnan(position.y) ? 0 : position.y;
+    return static_cast<int>(kFrontZ - std::clamp<double>(height, -kFrontZ, kFrontZ));
 }
 
 // The place of a tile or a cell in its table, which it may well lie outside.

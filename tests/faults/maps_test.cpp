@@ -118,7 +118,8 @@ TEST(FuzzedMap, WithDamagedBytes) {
 
 TEST(FuzzedMap, ProducersGoneWildStopInTheEnd) {
     std::string camps = object("playerBase", "crazyX=50");
-    for (int count = 0; count < 30; ++count) camps += object("tent2", "knight=1 archer=1 banditFast=1 banditArmored=1");
+    for (int count = 0; count < 30; ++count)
+        camps += object("tent2", "knight=1 archer=1 banditFast=1 banditArmored=1");
     Trial trial;
     trial.replaceAsset("maps/wild.tmx", tmx(group("objects", camps)));
     TheGame::crazyMode = true;

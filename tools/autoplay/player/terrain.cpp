@@ -54,7 +54,8 @@ Terrain::Terrain(const BattleScene& battle)
 
     for (Unit* unit : battle.units) {
         if (unit->mobile || unit->dead) continue;
-        if (unit->unitType == UnitType::Wall && unit->team == Team::Enemy && unit->attackable && !unit->immuneToPlayerDamage) {
+        if (unit->unitType == UnitType::Wall && unit->team == Team::Enemy && unit->attackable &&
+            !unit->immuneToPlayerDamage) {
             tolls_[placeOf(tileAt(unit->position()))] = 0;
             // A battered wall draws the whole army to one breach.
             const int toll = wholePart(kWallToll * unit->health / unit->maxHealth);

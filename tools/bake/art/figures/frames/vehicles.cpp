@@ -7,8 +7,8 @@ namespace {
 
 constexpr Lighting kDaylight{.exposure = 1.35f, .shadow = 0.42f, .occlusion = 16, .outline = 0.25f};
 
-void addView(bake::Bakery& bakery, std::string name, const std::function<Model()>& model, float heading,
-             const Camera& camera, const Lighting& lighting = kDaylight) {
+void addView(bake::Bakery& bakery, std::string name, const std::function<Model()>& model,
+             float heading, const Camera& camera, const Lighting& lighting = kDaylight) {
     addFrame(bakery, std::move(name),
              [=] { return render(model().placed(headed(heading)), camera, lighting); });
 }
