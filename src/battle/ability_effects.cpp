@@ -24,8 +24,8 @@ constexpr Strength kDefence{Ability::DefenceBoost, 0.4f, 0.1f};
 constexpr Strength kFury{Ability::AttackBoost, 1.7f, 0.4f};
 constexpr int kBoostSecondsPerLevel = 5;
 
-// So few flames must be large to be seen in a crowd.
-constexpr float kAuraSize = 2.3f;
+// So few flames must be large to be seen in a crowd; any larger and they hide the soldier.
+constexpr float kAuraSize = 1.45f;
 
 // Shares of full health.
 constexpr float kRaisedSoldier = 0.74f;

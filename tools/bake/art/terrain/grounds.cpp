@@ -91,8 +91,8 @@ Paint snow(const GroundSpot& spot) {
     const Grain& grain = spot.grain;
     // The wind combs it into ridges, which the low sun picks out.
     const Grain blown = grain.moved({0, 3 * grain.streaks(22, 12, 42)});
-    const float ridges = blown.moved({1, 1.2f}).streaks(24, 7, 43) - blown.streaks(24, 7, 43);
-    const float light = 0.03f * grain.bumps(26, 13) + 0.02f * grain.bumps(9, 14) + 0.075f * ridges +
+    const float ridges = blown.moved({1, 1.2f}).streaks(20, 10, 43) - blown.streaks(20, 10, 43);
+    const float light = 0.03f * grain.bumps(26, 13) + 0.02f * grain.bumps(9, 14) + 0.09f * ridges +
                         0.016f * grain.blotches(2, 15);
     return {lit(ramp(kShades, spot.shade + 0.3f * grain.mottle(18, 16)), light),
             smoothStep(-0.45f, 0.5f, frayed(spot, 13, 0.7f))};
