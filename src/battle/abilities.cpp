@@ -108,8 +108,8 @@ public:
         std::vector<Unit*> fallen = reached(battle_.deadUnits, kFriends);
         std::erase_if(fallen,
                       [](Unit* unit) { return unit->sprite->opacity() <= kFaintestCorpse; });
-        std::ranges::stable_partition(fallen,
-                                      [](Unit* unit) { return unit->team == Team::Player; });
+        std::stable_partition(fallen.begin(), fallen.end(),
+                              [](Unit* unit) { return unit->team == Team::Player; });
         keepToTheLimit(fallen);
         for (Unit* unit : fallen) {
             const bool isOurs = unit->team == Team::Player;

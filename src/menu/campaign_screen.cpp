@@ -1,7 +1,6 @@
 // The chart of one age with an icon for each battle: drawing it, panning it and picking from it.
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/log.h"
 #include "menu/campaign.h"
@@ -70,8 +69,8 @@ float frontOf(const Age& age) {
             if (!battle.isCompletedInCrazyMode) return battle.iconPosition.x;
         }
     } else {
-        for (const Battle& battle : std::views::reverse(age.battles)) {
-            if (battle.isUnlocked && !isSideMission(battle)) return battle.iconPosition.x;
+        for (auto battle = age.battles.rbegin(); battle != age.battles.rend(); ++battle) {
+            if (battle->isUnlocked && !isSideMission(*battle)) return battle->iconPosition.x;
         }
     }
     return 0.5f;

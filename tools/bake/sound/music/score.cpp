@@ -61,7 +61,7 @@ std::optional<Bars> readBars(std::istream& words, int eighthsPerBar) {
 std::optional<std::vector<Note>> notesOf(const std::vector<Sign>& signs) {
     std::vector<Note> notes;
     for (const auto& [start, length, text] : signs) {
-        const auto marks = [&](char mark) {
+        const auto marks = [&text = text](char mark) {
             return static_cast<int>(std::ranges::count(text, mark));
         };
         if (text == "-" && !notes.empty()) {
