@@ -108,6 +108,16 @@ Picture blot(int width, int height, Colour colour, double strength, double ragge
     });
 }
 
+// The light of the last age lies over the whole screen. Plain white would turn the field to milk,
+// so it is an evening sun in one corner and shade in the other.
+Picture eveningLight() {
+    constexpr int kSide = 128;
+    return painted(kSide, kSide, [](int x, int y) {
+        const double shade = smoothStep(0, 1.3, std::hypot(x, y) / kSide);
+        return Pixel{mix(rgb(0xffd060), rgb(0x502810), shade), 1};
+    });
+}
+
 }  // namespace
 
 Gallery markers() {
@@ -126,10 +136,7 @@ Gallery markers() {
         {"shadow.png", [] { return blot(72, 44, kBlack, 0.45, 0); }},
         {"cloudShadow.png", [] { return blot(300, 170, rgb(0x0a1420), 0.17, 0.55); }},
         {"grassShade.png", [] { return blot(220, 130, kWhite, 0.2, 0.6); }},
-        {"whiteLight.jpg",
-         [] { return painted(16, 16, [](int, int) {
-                  return Pixel{kWhite, 1};
-              }); }},
+        {"whiteLight.jpg", eveningLight},
     };
     for (int step = 0; step <= 4; ++step) {
         gallery.push_back(iconOf("attackpointer/attackpointer" + std::to_string(step) + ".png", 96,
