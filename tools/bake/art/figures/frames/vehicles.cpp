@@ -82,8 +82,9 @@ void addCannon(bake::Bakery& bakery) {
     Lighting lighting = kDaylight;
     lighting.towardsSun = {-0.25f, -0.35f, 0.9f};
     lighting.shadow = 0.3f;
-    const auto add = [&](const std::string& view, float heading, std::function<Model()> model) {
-        addView(bakery, "cannon/cnn_" + view + ".png", std::move(model), heading, camera, lighting);
+    const auto add = [&](const std::string& view, float heading,
+                         const std::function<Model()>& model) {
+        addView(bakery, "cannon/cnn_" + view + ".png", model, heading, camera, lighting);
     };
     add("up", 90, [] { return cannon(0); });
     add("down", 270, [] { return cannon(0); });
