@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "autoplay/player/casting.h"
+#include "engine/random.h"
 
 namespace sancak::autoplay {
 namespace {
@@ -107,7 +108,8 @@ private:
 };
 
 void Commander::command() {
-    if (battle_.tickCount % habits_.secondsBetweenOrders != 0) return;
+    if (battle_.tickCount < nextOrderSecond_) return;
+    nextOrderSecond_ = battle_.tickCount + habits_.secondsBetweenOrders + randomInt() % 3 - 1;
     const Mission& mission = mission_.emplace(battle_);
     cast();
     if (mission.soldiers.empty()) return;

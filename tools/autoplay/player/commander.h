@@ -11,7 +11,7 @@
 namespace sancak::autoplay {
 
 struct Habits {
-    int secondsBetweenOrders;
+    int secondsBetweenOrders;  // give or take one, so that no two seeds fight alike
     int secondsBetweenCasts;  // 0 for one who casts whatever he can at every look
     float legLength;          // how far ahead he sends a squad
 };
@@ -44,6 +44,7 @@ private:
 
     BattleScene& battle_;
     Habits habits_;
+    int nextOrderSecond_ = 2;
     int nextCastSecond_ = 0;
     // What he sees in this look at the field.
     std::optional<Mission> mission_;
