@@ -155,10 +155,9 @@ void Mission::chooseGoals(const BattleScene& battle) {
     });
     if (!goals.empty()) return;
 
-    // A town is not left to the waves for the sake of a sortie.
-    const bool hasATown = !std::ranges::all_of(wards, &Unit::mobile);
-    isHolding =
-        (battle.winTime > battle.tickCount || areWavesDue(battle)) && (quarry.empty() || hasATown);
+    // No town or lord is left to the waves for the sake of a sortie.
+    isHolding = (battle.winTime > battle.tickCount || areWavesDue(battle)) &&
+                (quarry.empty() || !wards.empty());
     if (!isHolding) goals = positionsOf(quarry.empty() ? foes : quarry);
     // With nobody in sight there may still be an ambush to spring.
     if (goals.empty() && !isHolding) {
