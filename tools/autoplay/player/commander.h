@@ -12,8 +12,8 @@ namespace sancak::autoplay {
 
 struct Habits {
     int secondsBetweenOrders;  // give or take one, so that no two seeds fight alike
-    int secondsBetweenCasts;  // 0 for one who casts whatever he can at every look
-    float legLength;          // how far ahead he sends a squad
+    int secondsBetweenCasts;   // 0 for one who casts whatever he can at every look
+    float legLength;           // how far ahead he sends a squad
 };
 
 constexpr Habits kSensible{.secondsBetweenOrders = 2, .secondsBetweenCasts = 0, .legLength = 800};

@@ -168,25 +168,25 @@ void deployArmies(Draft& draft, Strength strength) {
     }
 }
 
-// The last age fights the same map against far stronger enemies, so there the army is joined by
-// veterans at full strength. The one kind that exists in that age alone is a ship: shrunk out of
-// sight, it makes them, and then turns ally so that it cannot be selected.
-void sendVeterans(Draft& draft, int count) {
-    const int seconds = count * 2 / 3;
+// The last age fights the same map with other strengths on both sides, and veterans even the odds.
+// The one kind that exists in that age alone is a ship: shrunk out of sight, it makes them. The
+// player's then turns ally so that it cannot be selected.
+void sendVeterans(Draft& draft, const Line& line) {
+    const int seconds = static_cast<int>(line.numbers[0]) * 2 / 3;
+    const bool areEnemies = line.side() == "enemy";
     const Point rear = draft.muster - slanted(bearing(draft.muster, draft.enemyCentre)) * 300;
-    const auto source = draft.siteNear(rear, 40, 20);
-    if (seconds == 0 || !source) return;
-    draft.objects.push_back({"galleonForAge4",
-                             *source,
-                             {{"nonAttackable", ""},
-                              {"spirit", ""},
-                              {"scaleFactor", "0.001"},
-                              {"radiusFactor", "0.01"},
-                              {"swordy", "1"},
-                              {"archy", "2"},
-                              {"productionBegins", "1"},
-                              {"productionEnds", std::to_string(seconds)},
-                              {"allyTime", std::to_string(seconds + 1)}}});
+    const auto source = draft.siteNear(areEnemies ? draft.enemyCentre : rear, 40, 20);
+    if (!source) return draft.plan.refuse(line, "there is no room for the veterans");
+
+    Keys keys{{"nonAttackable", ""},     {"spirit", ""},
+              {"scaleFactor", "0.001"},  {"radiusFactor", "0.01"},
+              {"productionBegins", "1"}, {"productionEnds", std::to_string(seconds)}};
+    if (areEnemies) {
+        keys.insert({{"team", "enemy"}, {"behaviour", "raid"}, {"knight", "1"}, {"archer", "2"}});
+    } else {
+        keys.insert({{"swordy", "1"}, {"archy", "2"}, {"allyTime", std::to_string(seconds + 1)}});
+    }
+    draft.objects.push_back({"galleonForAge4", *source, std::move(keys)});
 }
 
 // Man for man, the guest's army is the host's turned about the middle of the map.

@@ -24,13 +24,6 @@ Strength strengthOf(const Plan& plan, const Line* age) {
     return strength;
 }
 
-int veteransOf(const Plan& plan, const Plan& ages) {
-    const Line* own = plan.first("veterans");
-    const Line* factor = ages.first("veterans");
-    if (own == nullptr) return 0;
-    return static_cast<int>(std::lround(own->numbers[0] * (factor ? factor->numbers[0] : 1)));
-}
-
 const Line* duelOf(const Plan& plan, const Line* age) {
     if (const Line* own = plan.first("duel")) return own;
     return age != nullptr && !age->troops.empty() ? age : nullptr;
@@ -52,7 +45,7 @@ BakedMap bakeMap(Plan plan, const Plan& ages) {
     raiseWalls(draft);
     buildSettlements(draft);
     deployArmies(draft, strengthOf(draft.plan, age));
-    sendVeterans(draft, veteransOf(draft.plan, ages));
+    for (const Line* line : draft.plan.all("veterans")) sendVeterans(draft, *line);
     placeBase(draft);
     if (const Line* duel = duelOf(draft.plan, age)) deployDuel(draft, *duel);
     fillTowns(draft);

@@ -58,7 +58,7 @@ Point spiralPoint(Point centre, int n, float spacing);
 void raiseWalls(Draft& draft);
 void buildSettlements(Draft& draft);
 void deployArmies(Draft& draft, Strength strength);
-void sendVeterans(Draft& draft, int count);
+void sendVeterans(Draft& draft, const Line& line);
 void placeBase(Draft& draft);
 void deployDuel(Draft& draft, const Line& army);
 void fillTowns(Draft& draft);

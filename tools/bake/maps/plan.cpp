@@ -27,7 +27,7 @@ constexpr std::array kGrammar{
     Grammar{"map", 2, 0, 0, "woodland grass steppe dry snow"},
     Grammar{"weather rules"},
     Grammar{"strength", 2, 0, 0, "blows stamina"},
-    Grammar{"veterans", 1},
+    Grammar{"veterans", 1, 0, 0, "enemy"},
     Grammar{"age", 3, 0, 0, "blows stamina"},
     Grammar{"river lake sea forest grove rocks earth sand", 1, 1, kMany},
     Grammar{"road track", 0, 2, kMany, "enemy ally"},

@@ -52,6 +52,7 @@ constexpr std::string_view kMapKeys =
     "looseIfAllDie raidTime allyTime "
     // of a producer, beside the kinds that it makes
     "productionBegins productionEnds aggressiveOutpostCart aggressiveCaravan catapultForAge4 "
+    "spearman "
     // of an area
     "winIfAllyEnters winIfWomanEnters winIfEnemyEnters winIfPlayerEnters looseIfAllyEnters "
     "looseIfEnemyEnters looseIfPlayerEnters alliesRescued playersRescued enemiesRescued "
@@ -66,6 +67,8 @@ constexpr std::array kShorthands{
     Shorthand{"raid", "behaviour=raid"},
     Shorthand{"guard", "behaviour=guard"},
     Shorthand{"commander", "healthFactor=6 damageFactor=2 scaleFactor=1.25 glowing"},
+    // A producer of nothing wears a badge, and the field is not won while it stands.
+    Shorthand{"marked", "spearman=1"},
     Shorthand{"rain", "rainRate=2"},
     Shorthand{"storm", "rainRate=4 rainSize=1.3 wind=-25 buildingBrightness=225"},
     Shorthand{"snowfall", "snowRate=1.5"},
