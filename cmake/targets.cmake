@@ -2,6 +2,9 @@
 
 set(SANCAK_ASSETS ${PROJECT_BINARY_DIR}/assets)
 add_custom_target(assets ALL)
+if(SANCAK_BORROWED_ASSETS)
+    file(CREATE_LINK ${SANCAK_BORROWED_ASSETS} ${SANCAK_ASSETS} SYMBOLIC)
+endif()
 
 # Every source file in and below a folder.
 function(sancak_sources result folder)
