@@ -11,6 +11,8 @@ constexpr float kChestHeight = 0.75f;
 
 constexpr Role kBowman{.unitType = UnitType::Archy};
 
+constexpr float kEuropeanArcherHeight = 85;
+
 constexpr CombatStats bow(float health, float damage) {
     return {.maxHealth = health,
             .damage = damage,
@@ -27,7 +29,7 @@ UnitClass europeanArcher(std::string_view description, CombatStats combat, float
         .team = Team::Enemy,
         .role = kBowman,
         .combat = combat,
-        .body = {.weight = weight, .height = 85},
+        .body = {.weight = weight, .height = kEuropeanArcherHeight},
         .timing = {.hitFrame = 10,
                    .moveFrameDelay = 0.08f,
                    .idleFrameDelay = 0.3f,
@@ -54,7 +56,8 @@ const UnitClass TatarArcher::kClass{
     .description = "Tatar",
     .role = kBowman,
     .combat = bow(30.001f, 1.501f),
-    .body = {.height = 102},
+    // A fifth taller than the European archer, reckoned in floats: a hair over 102.
+    .body = {.height = kEuropeanArcherHeight * 1.2f},
     .timing = {.hitFrame = 13,
                .moveFrameDelay = 0.07f,
                .idleFrameDelay = 0.1f,
