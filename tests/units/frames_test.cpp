@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "units/fake_battlefield.h"
@@ -83,6 +84,37 @@ TEST_F(UnitFrames, TheCatalogueListsWhateverAUnitShows) {
             }
         }
     }
+}
+
+// Turning a thousand soldiers at once must cost no more than looking up their pictures: every
+// getter hands out its class's list, and a list is worked out once.
+TEST_F(UnitFrames, APictureListIsWorkedOutOnceAndThenOnlyHandedOut) {
+    for (const CatalogueEntry& entry : unitCatalogue()) {
+        const UnitArt& art = entry.unitClass->art;
+        const auto unit = entry.make({});
+        auto* ship = dynamic_cast<Galleon*>(unit.get());
+        for (int code = 1; code <= lastDirectionCode(entry.unitClass->facing); ++code) {
+            const Direction direction{code};
+            unit->direction = direction;
+            if (ship) ship->shownHeading = direction;
+            const auto isTheClasssOwn = [&](const Frames& frames) {
+                return std::ranges::any_of(kMotions, [&](Motion motion) {
+                    return &frames == &art.frames(motion, direction);
+                });
+            };
+            for (Getter getter : {kMove, kIdle, kAttack, kDie}) {
+                ASSERT_TRUE(isTheClasssOwn((*unit.*getter)())) << unit->description << " " << code;
+            }
+        }
+    }
+
+    int listed = 0;
+    const UnitArt art([&](Motion, Direction) {
+        ++listed;
+        return Clip{{"crusade/R0100.png", {160, 160}}};
+    });
+    for (int turn = 0; turn < 1000; ++turn) art.frames(Motion::Move, Direction{turn % 8 + 1});
+    EXPECT_EQ(listed, 8);
 }
 
 TEST_F(UnitFrames, AShipComesAboutOneHeadingASwingAndThenFires) {
