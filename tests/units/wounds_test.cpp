@@ -57,6 +57,27 @@ TEST_F(Wounds, AUnitDiesBelowZeroAndOnlyOnce) {
     EXPECT_EQ(&foe.sprite->image(), foe.getDieFrames().back().image);
 }
 
+TEST_F(Wounds, EveryKindOfUnitDiesOnlyOnce) {
+    const auto aftermath = [&] {
+        game.advance(1);  // long enough for a fuse
+        return std::tuple{units.size(), enemyDeathCount, playerDeathCount, freed.size(),
+                          bangs,        blasts.size(),   rings.size(),     game.sounds().size()};
+    };
+    for (const auto& [unitClass, make] : unitCatalogue()) {
+        OttomanSwordsman& unit = *addUnit(make({250, 90}));
+        SCOPED_TRACE(unit.description);
+        unit.team = Team::Player;  // whose soldiers cry out
+        unit.die();
+        const auto once = aftermath();
+        unit.die();
+        unit.receiveDamage(kDeadly, DamageType::Explosion);
+        EXPECT_EQ(aftermath(), once);
+        EXPECT_TRUE(unit.dead);
+    }
+    EXPECT_EQ(playerDeathCount, 18);  // the soldiers, with House and Pusher, which count as such
+    EXPECT_EQ(bangs, 2);
+}
+
 TEST_F(Wounds, SoldiersAreCountedFootSoldiersCryAndWallsOpen) {
     spawn<Horse>().die();
     spawn<Woman>().die();
