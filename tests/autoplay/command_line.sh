@@ -20,7 +20,13 @@ units=$(autoplay --map "$scratch/mine.tmx" --dump)
 [[ $units == '{"id":'* && $units == "$(autoplay --map maps/small.tmx --dump)" ]] ||
     fail "a map from outside the assets loads differently"
 
+[[ $(autoplay --battle 0_9 --policy idle --seconds 30 --side european) == *'"outcome":"undecided","seconds":30,'* ]] ||
+    fail "an idle player's battle did not stop at its seconds"
+[[ $(autoplay --battle 0_9 --network guest) == *'"seconds":0,'* ]] || fail "a network battle was played"
+
 echo '<map' > "$scratch/broken.tmx"
+complaint=$(autoplay --map "$scratch/broken.tmx" 2>&1)
+[[ $complaint == *"$scratch/broken.tmx"* ]] || fail "the complaint does not name the map: $complaint"
 while read -ra arguments; do
     complaint=$(autoplay "${arguments[@]}" 2>&1) && fail "accepted: ${arguments[*]}"
     [[ -n $complaint && $complaint != *$'\n'* ]] || fail "not one line: $complaint"

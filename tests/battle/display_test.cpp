@@ -216,6 +216,11 @@ TEST_F(Display, WeatherFollowsTheViewAndGoesWithTheDetails) {
     game.drag({600, 300}, {700, 250});
     battle->zoom(1.4f);
     EXPECT_LT(distance(battle->snowEmitters[15]->toScreen({}), onScreen(0.5f, 0.5f)), 0.1f);
+
+    // A look at the far side of the field takes the weather along.
+    battle->lookAtTheMapPoint({2500, 2500}, true);
+    game.advance(1);
+    EXPECT_LT(distance(battle->snowEmitters[15]->toScreen({}), onScreen(0.5f, 0.5f)), 0.1f);
 }
 
 }  // namespace

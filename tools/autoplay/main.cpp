@@ -59,7 +59,7 @@ bool playOneBattle(Windowless& game, const Options& options, const std::string& 
     TheGame::isMultiplayer = options.network != Role::Alone;
     TheGame::isMaster = options.network != Role::Guest;
 
-    BattleScene* battle = openBattle(game, options.seed);
+    BattleScene* battle = openBattle(game, options.seed, options.map);
     if (battle == nullptr) return false;
     if (options.dump) printUnits(*battle);
     const std::string& name = options.battle.empty() ? options.map : options.battle;

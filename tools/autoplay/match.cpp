@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "autoplay/player/commander.h"
 #include "battle/battle_scene.h"
@@ -62,9 +65,24 @@ private:
 
 }  // namespace
 
-BattleScene* openBattle(Windowless& game, std::uint64_t seed) {
+BattleScene* openBattle(Windowless& game, std::uint64_t seed, std::string_view shownAs) {
     // The game would quietly fall back on its small map.
-    if (!loadMap(TheGame::currentlySelectedBattle.mapFile)) return nullptr;
+    const std::string& mapFile = TheGame::currentlySelectedBattle.mapFile;
+    std::optional<LogCapture> why;
+    if (!shownAs.empty()) why.emplace();
+    if (!loadMap(mapFile)) {
+        if (!why) return nullptr;
+        const std::vector<std::string> lines = why->lines();
+        why.reset();
+        for (std::string line : lines) {
+            if (const std::size_t at = line.find(mapFile); at != std::string::npos) {
+                line.replace(at, mapFile.size(), shownAs);
+            }
+            logLine("%s", line.c_str());
+        }
+        return nullptr;
+    }
+    why.reset();
     seedRandom(seed);
     game.resume();
     game.sounds().clear();

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "autoplay/options.h"
 
@@ -16,8 +17,9 @@ namespace sancak::autoplay {
 
 enum class Outcome { Won, Lost, Undecided };
 
-// Puts the chosen battle on. Null, with one line in the log, when its map does not load.
-BattleScene* openBattle(Windowless& game, std::uint64_t seed);
+// Puts the chosen battle on. Null, with one line in the log, when its map does not load; that
+// line names the map as the player gave it when shownAs is not empty.
+BattleScene* openBattle(Windowless& game, std::uint64_t seed, std::string_view shownAs = {});
 
 void printUnits(const BattleScene& battle);
 

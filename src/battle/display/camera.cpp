@@ -28,10 +28,13 @@ void BattleScene::lookAtTheMapPoint(Vec2 point, bool animated) {
     const Vec2 centre{holdWithin(point.x, halfView.x, map.width - halfView.x),
                       holdWithin(point.y, halfView.y, map.height - halfView.y)};
     const Vec2 position = mapNode->position() - (centre - pointInView(*mapNode)) * mapNode->scale();
+    // The weather comes along, or it would go on falling where the view was.
     if (animated) {
-        slide(*mapNode, moveTo(kLookSeconds, position, easeInOut(2)));
+        slide(*mapNode, sequence(moveTo(kLookSeconds, position, easeInOut(2)),
+                                 call([this] { arrangeParticleGenerators(); })));
     } else {
         mapNode->setPosition(position);
+        arrangeParticleGenerators();
     }
 }
 

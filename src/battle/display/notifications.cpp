@@ -60,6 +60,7 @@ void buildNotificationBanner(BattleScene& scene) {
     scene.notificationFrame = frame;
     scene.notificationLabel =
         addLabel(frame, "Notificationnn !!", 54, frame->size().at(0.375f, kRowHeight));
+    scene.notificationLabel->setShadow(kBlack, {2, -2});
 }
 
 // The next one still waits until this one's reading time is over.

@@ -188,6 +188,15 @@ TEST_F(Loader, NoKeyOrPlaceBreaksABattle) {
         game.advance(3, 0.05f);
         for (const Unit* unit : battle->units) ASSERT_TRUE(unit->position().isFinite());
     }
+
+    // An object that stands nowhere is passed over and takes no number.
+    loadMap(tmx(group("guideAreas", object("guideArea", "winIfPlayerEnters", "") +
+                                        object("escapePoint", "", "")) +
+                group("objects",
+                      object("playerBase", "", "") + object("knight", "", "") + object("tatar"))));
+    EXPECT_THAT(roll(), ElementsAre("Alperen 1"));
+    EXPECT_EQ(battle->units.at(0)->id, 1);
+    EXPECT_TRUE(battle->guideAreas.empty() && battle->escapePoints.empty());
 }
 
 }  // namespace
