@@ -57,8 +57,10 @@ bool BattleScene::isBlocked(GridIndex tile) const {
 }
 
 void BattleScene::freeTileAt(Vec2 position) {
+    // Just left of or below the map, the whole part is still tile 0, which is not this wall's.
     const GridIndex tile = tileOf(position);
-    if (tile.isWithin(kTileTableSize)) blockedTiles[tile.x][tile.y] = 0;
+    const bool onTheMap = position.x >= 0 && position.y >= 0 && tile.isWithin(kTileTableSize);
+    if (onTheMap) blockedTiles[tile.x][tile.y] = 0;
 }
 
 GridIndex BattleScene::clampToCells(GridIndex cell) const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "battle/field_test.h"
@@ -63,6 +64,17 @@ TEST_F(Ground, AWallHoldsItsTileUntilItFalls) {
     EXPECT_TRUE(battle.isBlocked({2, 2}));
     wall.die();
     EXPECT_FALSE(battle.isBlocked({2, 2}));
+}
+
+TEST_F(Ground, AWallFallingOffTheTableFreesNoTile) {
+    for (auto& column : battle.blockedTiles) column.fill(1);
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    for (const Vec2 nowhere : {Vec2{-1, -1}, Vec2{-5e8f, 3e30f}, Vec2{1e12f, 70}, Vec2{kNaN, 0}}) {
+        battle.freeTileAt(nowhere);
+    }
+    for (const auto& column : battle.blockedTiles) {
+        EXPECT_TRUE(std::all_of(column.begin(), column.end(), [](int tile) { return tile == 1; }));
+    }
 }
 
 TEST_F(Ground, FormationsKeepToOpenGroundOrElseToThePoint) {
