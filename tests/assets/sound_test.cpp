@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <span>
@@ -36,6 +37,18 @@ const std::vector<Takes> kEffects{
     {"select", 3}, {"move", 3}, {"attack", 2}};
 // clang-format on
 
+// The power of each twentieth of a second, in decibels below full scale.
+std::vector<double> momentsOf(std::span<const Sint16> samples) {
+    constexpr std::size_t kMoment = kSamplesPerSecond / 20;
+    std::vector<double> moments;
+    for (std::size_t start = 0; start + kMoment <= samples.size(); start += kMoment) {
+        double power = 0;
+        for (const Sint16 sample : samples.subspan(start, kMoment)) power += sample * sample;
+        moments.push_back(10 * std::log10(power / kMoment / kFullScale / kFullScale + 1e-12));
+    }
+    return moments;
+}
+
 int peakOf(std::span<const Sint16> samples) {
     int peak = 0;
     for (const Sint16 sample : samples) peak = std::max(peak, std::abs(sample));
@@ -44,7 +57,11 @@ int peakOf(std::span<const Sint16> samples) {
 
 class BakedSound : public testing::Test {
 protected:
-    BakedSound() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    // Decoding needs the device open.
+    BakedSound() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mixer_.preloadEffect("sounds/boo.mp3");
+    }
 
     void TearDown() override { EXPECT_THAT(log_.lines(), testing::IsEmpty()); }
 
@@ -102,6 +119,21 @@ TEST_F(BakedSound, MusicAndAmbiencePlayForAsLongAsTheGameCountsOn) {
         const double length = decodeAndCheck(file).size() / kSamplesPerSecond;
         EXPECT_GT(length, shortest);
         EXPECT_LT(length, longest);
+    }
+}
+
+// With music off the game plays these over and over; the seam must sound like the rest.
+TEST_F(BakedSound, WeatherAndWildLifeRunOnFromTheirEndIntoTheirBeginning) {
+    for (const char* file : {"sounds/rain.mp3", "sounds/birds.mp3", "sounds/night.mp3"}) {
+        SCOPED_TRACE(file);
+        const std::vector<Sint16> once = decodeAndCheck(file);
+        const std::size_t second = kSamplesPerSecond;
+        ASSERT_GT(once.size(), 2 * second);
+        std::vector<Sint16> seam(once.end() - second, once.end());
+        seam.insert(seam.end(), once.begin(), once.begin() + second);
+        std::vector<double> moments = momentsOf(once);
+        std::ranges::nth_element(moments, moments.begin() + moments.size() / 10);
+        EXPECT_GT(std::ranges::min(momentsOf(seam)), moments[moments.size() / 10] - 4);
     }
 }
 

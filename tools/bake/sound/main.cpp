@@ -90,7 +90,7 @@ int bakeAll(bake::Bakery bakery) {
     const auto calls = readCalls(bakery.source("voices/calls.txt"));
     if (!calls) return EXIT_FAILURE;
     addMusic(bakery);
-    addRecipes(bakery, kAmbiences, writeBackground);
+    addRecipes(bakery, kAmbiences, writeLoop);
     addRecipes(bakery, kEffects, writeEffect);
     for (const Call& call : *calls) {
         bakery.add(fileOf("sounds", call.name), [&call](const std::string& path) {
