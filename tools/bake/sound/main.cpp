@@ -23,43 +23,46 @@ struct Recipe {
     double loudness;
 };
 
-// Music lies well below the voices, and what plays most often is softest.
+// Music lies well below the voices, which the game plays a little softer than the music, and
+// what plays most often is softest.
 constexpr Piece kPieces[]{
-    {"dorvikmenu2", "morning_at_sogut", -25}, {"dorvikmenu3", "caravan_road", -25},
-    {"dorvikaction1", "first_arrows", -25},   {"dorvikaction2", "the_breach", -24.5},
-    {"cihadezani", "banners_forward", -24},
+    {"dorvikmenu2", "morning_at_sogut", -29}, {"dorvikmenu3", "caravan_road", -29},
+    {"dorvikaction1", "first_arrows", -29},   {"dorvikaction2", "the_breach", -28.5},
+    {"cihadezani", "banners_forward", -28},
 };
 
 constexpr Recipe<Stereo> kAmbiences[]{
-    {"rain", rain, -32}, {"birds", birds, -33}, {"night", night, -36}};
+    {"rain", rain, -33}, {"birds", birds, -34}, {"night", night, -37}};
 
+// Loudness is by the loudest moment. The siege's booms stand lower than the ear would put them,
+// since in a large battle they fall on top of each other and of everything else.
 constexpr Recipe<Wave> kEffects[]{
-    {"sword1", swordClash, -22},
-    {"sword2", swordParry, -22},
-    {"sword3", swordGlance, -22},
-    {"sword4", swordOnShield, -22},
-    {"sword5", swordClash, -22},
-    {"sword6", swordParry, -22},
-    {"steathe", swordDrawn, -21},
-    {"coin", coinDropped, -25},
-    {"coin2", coinsPoured, -21},
-    {"arrowfire1", bowShot, -25},
-    {"arrowfire2", bowShot, -25},
-    {"arrowfire3", bowShot, -25},
-    {"catapultfire", catapultShot, -20},
-    {"catapulthit", stoneImpact, -19},
-    {"cannonfire", cannonShot, -16},
-    {"top", explosion, -15},
-    {"gallop1", riderSetsOff, -24},
-    {"gallop2", riderDashesOff, -24},
-    {"gallopall", troopSetsOff, -21},
-    {"horsesingleloop", riderGallops, -27},
-    {"horsegalloploop", troopGallops, -24},
-    {"horse1", longNeigh, -19},
-    {"horse2", shortNeigh, -19},
-    {"boo", drumTap, -22},
-    {"enterbattle", warHorn, -17},
-    {"river", river, -29},
+    {"sword1", swordClash, -23},
+    {"sword2", swordParry, -23},
+    {"sword3", swordGlance, -23},
+    {"sword4", swordOnShield, -25},
+    {"sword5", swordClash, -23},
+    {"sword6", swordParry, -23},
+    {"steathe", swordDrawn, -22},
+    {"coin", coinDropped, -26},
+    {"coin2", coinsPoured, -22},
+    {"arrowfire1", bowShot, -26},
+    {"arrowfire2", bowShot, -26},
+    {"arrowfire3", bowShot, -26},
+    {"catapultfire", catapultShot, -24.5},
+    {"catapulthit", stoneImpact, -23.5},
+    {"cannonfire", cannonShot, -20.5},
+    {"top", explosion, -19.5},
+    {"gallop1", riderSetsOff, -25},
+    {"gallop2", riderDashesOff, -25},
+    {"gallopall", troopSetsOff, -22},
+    {"horsesingleloop", riderGallops, -28},
+    {"horsegalloploop", troopGallops, -25},
+    {"horse1", longNeigh, -20},
+    {"horse2", shortNeigh, -20},
+    {"boo", drumTap, -23},
+    {"enterbattle", warHorn, -18},
+    {"river", river, -30},
 };
 
 std::string fileOf(const std::string& folder, const std::string& name) {
@@ -90,7 +93,7 @@ int bakeAll(bake::Bakery bakery) {
     const auto calls = readCalls(bakery.source("voices/calls.txt"));
     if (!calls) return EXIT_FAILURE;
     addMusic(bakery);
-    addRecipes(bakery, kAmbiences, writeBackground);
+    addRecipes(bakery, kAmbiences, writeLoop);
     addRecipes(bakery, kEffects, writeEffect);
     for (const Call& call : *calls) {
         bakery.add(fileOf("sounds", call.name), [&call](const std::string& path) {

@@ -92,6 +92,13 @@ bool writeMp3(const std::string& path, std::span<const Wave> channels) {
     return bake::writeFile(path, file);
 }
 
+bool writeLong(const std::string& path, Stereo mix, double loudness, double in, double out) {
+    for (Wave& channel : mix) channel = faded(highPass(std::move(channel), kLowestHertz), in, out);
+    const double measured = (loudnessOf(mix[0]) + loudnessOf(mix[1])) / 2;
+    limit(mix, gainOf(loudness - measured), kBackgroundCeiling);
+    return writeMp3(path, mix);
+}
+
 }  // namespace
 
 double loudnessOf(const Wave& wave) {
@@ -111,11 +118,11 @@ bool writeEffect(const std::string& path, Wave wave, double loudness) {
 }
 
 bool writeBackground(const std::string& path, Stereo mix, double loudness) {
-    for (Wave& channel : mix)
-        channel = faded(highPass(std::move(channel), kLowestHertz), 0.01, 0.1);
-    const double measured = (loudnessOf(mix[0]) + loudnessOf(mix[1])) / 2;
-    limit(mix, gainOf(loudness - measured), kBackgroundCeiling);
-    return writeMp3(path, mix);
+    return writeLong(path, std::move(mix), loudness, 0.01, 0.1);
+}
+
+bool writeLoop(const std::string& path, Stereo mix, double loudness) {
+    return writeLong(path, std::move(mix), loudness, 0.004, 0.004);
 }
 
 }  // namespace sancak::sound

@@ -13,7 +13,10 @@ double loudnessOf(const Wave& wave);
 
 // A short sound, judged by its loudest moment.
 bool writeEffect(const std::string& path, Wave wave, double loudness);
-// Music or ambience, judged by its average.
+// Music, judged by its average.
 bool writeBackground(const std::string& path, Stereo mix, double loudness);
+// An ambience whose end runs on into its beginning, faded only as much as keeps a click from its
+// first start and last stop, so that the game can play it over and over without a gap.
+bool writeLoop(const std::string& path, Stereo mix, double loudness);
 
 }  // namespace sancak::sound

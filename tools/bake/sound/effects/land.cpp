@@ -1,4 +1,5 @@
-// Water, weather and wild life. Each fades in and out, so that it can follow itself or stand alone.
+// Water, weather and wild life. The river fades in and out, so that it can follow itself; the
+// weather and wild life run on from their end into their beginning, so that they loop unheard.
 #include <cmath>
 
 #include "bake/sound/effects/effects.h"
@@ -8,6 +9,9 @@ namespace {
 
 // Battle music waits until the ambience has played once, so this must not be long.
 constexpr double kAmbience = 24;
+// What is made past the end is laid over the beginning.
+constexpr double kSeam = 2;
+constexpr double kMade = kAmbience + kSeam;
 
 // A bubble's pitch rises as it nears the surface, and the small ones die first.
 Wave bubble(double hertz) {
@@ -16,19 +20,24 @@ Wave bubble(double hertz) {
 }
 
 Stereo wind(double hertz, double gain, Dice& dice) {
-    const Curve gusts = drift(kAmbience, 0.4, dice);
+    const Curve gusts = drift(kMade, 0.4, dice);
     Stereo mix;
     for (Wave& ear : mix) {
-        ear = shaped(rush(hertz, 0.6, {{0, 1}, {kAmbience, 1}}, dice),
+        ear = shaped(rush(hertz, 0.6, {{0, 1}, {kMade, 1}}, dice),
                      [&](double time) { return gain * (1 + 0.35 * gusts(time)); });
     }
     return mix;
 }
 
-Stereo rounded(Stereo mix) {
+// The beginning comes in as the stretch made past the end dies away, so the last sample runs on
+// into the first.
+Stereo looped(Stereo mix) {
     for (Wave& ear : mix) {
+        ear.resize(samplesIn(kMade));
+        const Wave tail = faded(Wave(ear.begin() + samplesIn(kAmbience), ear.end()), 0, kSeam);
         ear.resize(samplesIn(kAmbience));
-        ear = faded(std::move(ear), 0.35, 0.6);
+        ear = faded(std::move(ear), kSeam, 0);
+        add(ear, tail);
     }
     return mix;
 }
@@ -90,9 +99,9 @@ Wave cricket(Dice& dice) {
     const double hertz = dice.between(3500, 4900);
     const double pace = dice.between(0.36, 0.7);
     const Wave stroke = whistle({{0, hertz * 1.02}, {0.024, hertz * 0.97}});
-    const Curve mood = drift(kAmbience, 0.3, dice);
+    const Curve mood = drift(kMade, 0.3, dice);
     Wave wave;
-    for (double at = dice.between(0, pace); at < kAmbience; at += pace * dice.around(1, 0.06)) {
+    for (double at = dice.between(0, pace); at < kMade; at += pace * dice.around(1, 0.06)) {
         if (mood(at) < -0.5) continue;
         for (int i = 0; i < 4; ++i)
             add(wave, stroke, (1 + mood(at) / 2) * (3 + i) / 6, at + i * 0.031);
@@ -127,7 +136,7 @@ Stereo rain(Dice& dice) {
     Stereo mix = wind(2200, 0.4, dice);
     const Stereo low = wind(420, 0.25, dice);
     for (const int ear : {0, 1}) add(mix[ear], low[ear]);
-    for (double at = 0; at < kAmbience; at += dice.between(0, 0.008)) {
+    for (double at = 0; at < kMade; at += dice.between(0, 0.008)) {
         const double hertz = 1100 * std::exp2(dice.between(0, 2.7));
         place(mix, dice.chance(0.06) ? bubble(hertz) : burst(hertz, 2, 0.002, dice),
               dice.around(0, 1), 1.3 * std::pow(dice.between(0.2, 1), 4), at);
@@ -136,7 +145,7 @@ Stereo rain(Dice& dice) {
     const Wave thunder = rush({{0, 170}, {6, 60}}, 1.2,
                               {{0, 0}, {0.5, 1}, {1.1, 0.45}, {1.7, 0.8}, {3, 0.3}, {6, 0}}, dice);
     place(mix, lowPass(thunder, 400), -0.3, 1.3, 9);
-    return rounded(mix);
+    return looped(mix);
 }
 
 Stereo birds(Dice& dice) {
@@ -155,7 +164,7 @@ Stereo birds(Dice& dice) {
         }
         first += 1.2;
     }
-    return rounded(inHall(mix, 1.1, 0.22));
+    return looped(inHall(mix, 1.1, 0.22));
 }
 
 Stereo night(Dice& dice) {
@@ -165,7 +174,7 @@ Stereo night(Dice& dice) {
     }
     place(mix, owl(), -0.5, 0.4, 5);
     place(mix, owl(), 0.6, 0.18, 16);
-    return rounded(inHall(mix, 1.4, 0.3));
+    return looped(inHall(mix, 1.4, 0.3));
 }
 
 }  // namespace sancak::sound

@@ -10,10 +10,10 @@ namespace {
 
 // clang-format off
 constexpr std::array kManners{
-    Manner{.name = "answer", .raised = 3,  .peak = 3,   .fall = 5,  .hold = 0.02, .effort = 0.35, .loudness = -17},
-    Manner{.name = "march",  .raised = 6,  .peak = 3,   .fall = 4,  .hold = 0.08, .effort = 0.6,  .loudness = -16.5},
-    Manner{.name = "charge", .raised = 11, .peak = 2.5, .fall = 4,  .hold = 0.26, .effort = 1,    .comrades = 3, .loudness = -15.5},
-    Manner{.name = "cry",    .raised = 11, .peak = 4,   .fall = 11, .hold = 0.36, .effort = 0.95, .lastBreath = 0.1, .loudness = -19},
+    Manner{.name = "answer", .raised = 3,  .peak = 3,   .fall = 5,  .hold = 0.02, .effort = 0.35, .loudness = -18},
+    Manner{.name = "march",  .raised = 6,  .peak = 3,   .fall = 4,  .hold = 0.08, .effort = 0.6,  .loudness = -17.5},
+    Manner{.name = "charge", .raised = 11, .peak = 2.5, .fall = 4,  .hold = 0.26, .effort = 1,    .comrades = 3, .loudness = -16.5},
+    Manner{.name = "cry",    .raised = 11, .peak = 4,   .fall = 11, .hold = 0.36, .effort = 0.95, .lastBreath = 0.1, .loudness = -20},
 };
 // clang-format on
 
