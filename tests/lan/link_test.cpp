@@ -146,7 +146,11 @@ TEST_F(Link, ListensOnceThePortIsFree) {
 
 TEST_F(Link, SendsWholeOrdersInTurnToTheChosenPeerAlone) {
     pairWith(kPeer);
-    TCPServer::sendData({OrderType::SkipSceneOrderMessage});  // nobody is there yet
+    {
+        const LogCapture log;
+        TCPServer::sendData({OrderType::SkipSceneOrderMessage});  // nobody is there yet
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"TCP server error send"});
+    }
     EXPECT_TRUE(isHungUpOn(callTheGame(kStranger)));
     const Socket peer = connectAsPeer();
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "lan/inbox.h"
 #include "lan/peer_link.h"
 #include "menu_fixture.h"
@@ -15,6 +17,13 @@ protected:
     void hear(std::string_view datagram, const std::string& from = kPeer) {
         Inbox::lobby.post(*parseDatagram(datagram, from));
         game.advance(0.15f);
+    }
+
+    std::vector<std::string> requests() const {
+        std::vector<std::string> found;
+        std::ranges::copy_if(wire.broadcasts, std::back_inserter(found),
+                             [](const std::string& text) { return text.starts_with("2$"); });
+        return found;
     }
 
     void pair() {
@@ -42,6 +51,24 @@ TEST_F(Lobby, ListsEightPlayersAndRemembersWhoAsked) {
     EXPECT_EQ(TheGame::mypeerRequester, kPeer);
     hear("2$Other$10.0.0.7");
     EXPECT_EQ(TheGame::mypeerRequester, "");
+}
+
+TEST_F(Lobby, OnlyATesterAsksWhereNobodyOrHeHimselfIs) {
+    open();
+    hear("1$Kayı", "10.0.0.1");
+    hear("1$Karesi", "1.2.3");
+    tap(menu().pvpButton);
+    for (const NetworkPlayer& player : TheGame::networkPlayers) tap(player.button, 0.2f);
+    EXPECT_THAT(requests(), ElementsAre());
+
+    TheGame::isTesterActive = true;
+    tap(TheGame::networkPlayers[0].button);
+    hear("2$Kayı$10.0.0.1", "10.0.0.1");
+    EXPECT_TRUE(TheGame::isMultiplayer);
+    tap(TheGame::networkPlayers[2].button);
+    EXPECT_THAT(requests(), ElementsAre("2$Kayı$10.0.0.1", "2$$"));
+    EXPECT_EQ(TheGame::mypeerTarget, "");
+    EXPECT_FALSE(TheGame::isMultiplayer);
 }
 
 TEST_F(Lobby, TheHostSendsItsBattleAndSkipsTheStory) {
