@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/the_game.h"
@@ -223,6 +224,25 @@ TEST_F(Link, EndsWhenThePeerCannotBeReached) {
     EXPECT_TRUE(eventually(PeerLink::hasJustEnded));
     EXPECT_FALSE(PeerLink::isPaired());
     EXPECT_FALSE(TCPClient::startedOnce);
+}
+
+// Quitting and choosing somebody else stop the client the same way.
+TEST_F(Link, StopsCallingAPeerThatDoesNotAnswerAtOnce) {
+    // A cable with nobody at the other end: the call waits some seconds before it fails.
+    if (std::system("ip link add silent type veth peer name deaf && ip link set silent up && "
+                    "ip route add 10.9.9.0/24 dev silent") != 0) {
+        GTEST_SKIP() << "no cable to nowhere can be laid here";
+    }
+    pairWith("10.9.9.9");
+    TCPClient::CreateThread();
+    std::this_thread::sleep_for(200ms);
+    const LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    PeerLink::choosePeer("");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_FALSE(PeerLink::hasJustEnded());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{}) << "nothing failed";
+    std::system("ip link delete silent");
 }
 
 // As a tester does. The process then quits with every thread still at work.
