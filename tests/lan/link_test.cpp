@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -49,6 +50,17 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+// The game reaps every child that ends, which would leave the shell's exit status lost.
+int shell(const char* command) {
+    struct sigaction reaper {};
+    struct sigaction waiter {};
+    waiter.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &waiter, &reaper);
+    const int status = std::system(command);
+    sigaction(SIGCHLD, &reaper, nullptr);
+    return status;
 }
 
 Address addressOf(const std::string& host, std::uint16_t port) {
@@ -229,8 +241,8 @@ TEST_F(Link, EndsWhenThePeerCannotBeReached) {
 // Quitting and choosing somebody else stop the client the same way.
 TEST_F(Link, StopsCallingAPeerThatDoesNotAnswerAtOnce) {
     // A cable with nobody at the other end: the call waits some seconds before it fails.
-    if (std::system("ip link add silent type veth peer name deaf && ip link set silent up && "
-                    "ip route add 10.9.9.0/24 dev silent") != 0) {
+    if (shell("ip link add silent type veth peer name deaf && ip link set silent up && "
+              "ip route add 10.9.9.0/24 dev silent") != 0) {
         GTEST_SKIP() << "no cable to nowhere can be laid here";
     }
     pairWith("10.9.9.9");
@@ -242,7 +254,7 @@ TEST_F(Link, StopsCallingAPeerThatDoesNotAnswerAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
     EXPECT_FALSE(PeerLink::hasJustEnded());
     EXPECT_EQ(log.lines(), std::vector<std::string>{}) << "nothing failed";
-    std::system("ip link delete silent");
+    shell("ip link delete silent");
 }
 
 // As a tester does. The process then quits with every thread still at work.
