@@ -36,8 +36,11 @@ void forgetRequestsOfTheTurnedAway() {
 }  // namespace
 
 bool PeerLink::isPaired() {
-    return TheGame::mypeerTarget == TheGame::mypeerRequester &&
-           TheGame::mypeerTarget.size() > kTooShortForAnAddress;
+    return TheGame::mypeerTarget == TheGame::mypeerRequester && isAddress(TheGame::mypeerTarget);
+}
+
+bool PeerLink::isAddress(const std::string& text) {
+    return text.size() > kTooShortForAnAddress;
 }
 
 void PeerLink::choosePeer(const std::string& address) {

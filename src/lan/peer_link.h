@@ -11,6 +11,9 @@ public:
     // Each of the two players has asked for the other.
     static bool isPaired();
 
+    // Long enough to be somebody's dotted address.
+    static bool isAddress(const std::string& text);
+
     // Sets `TheGame::mypeerTarget`, the only address that the server then lets in. Choosing
     // somebody new ends the link with the one before. Call it before broadcasting the request.
     static void choosePeer(const std::string& address);

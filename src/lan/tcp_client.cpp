@@ -46,6 +46,7 @@ Socket connectTo(const std::string& peerAddress) {
     }
     Socket connection = Socket::open(SOCK_STREAM);
     if (connection && reach(connection, peer)) return connection;
+    if (clientThread().isStopping()) return Socket();
     logLine(connection ? "TCP client error : connect" : "TCP client error: socket");
     logLine("TCP client: failed to connect");
     return Socket();

@@ -86,7 +86,7 @@ void MenuScene::intoruduceToNetwork() {
 
 void MenuScene::incomingNetworkPlayer(const std::string& ip, const std::string& name) {
     for (NetworkPlayer& player : TheGame::networkPlayers) {
-        if (!player.ip.empty() && player.ip != ip) continue;
+        if (PeerLink::isAddress(player.ip) && player.ip != ip) continue;
         player.ip = ip;
         player.name = name;
         return;
@@ -114,7 +114,8 @@ void MenuScene::updateNetworkPlayerButtons() {
 }
 
 void MenuScene::askToPlay(const NetworkPlayer& player) {
-    if (TheGame::isTesterActive || (!player.ip.empty() && player.name != seignioryName)) {
+    if (TheGame::isTesterActive ||
+        (PeerLink::isAddress(player.ip) && player.name != seignioryName)) {
         PeerLink::choosePeer(player.ip);
         UDPHelper::BroadcastMessage(peerRequestMessage(player.name, player.ip));
     }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/the_game.h"
@@ -48,6 +50,17 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+// The game reaps every child that ends, which would leave the shell's exit status lost.
+int shell(const char* command) {
+    struct sigaction reaper {};
+    struct sigaction waiter {};
+    waiter.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &waiter, &reaper);
+    const int status = std::system(command);
+    sigaction(SIGCHLD, &reaper, nullptr);
+    return status;
 }
 
 Address addressOf(const std::string& host, std::uint16_t port) {
@@ -146,7 +159,11 @@ TEST_F(Link, ListensOnceThePortIsFree) {
 
 TEST_F(Link, SendsWholeOrdersInTurnToTheChosenPeerAlone) {
     pairWith(kPeer);
-    TCPServer::sendData({OrderType::SkipSceneOrderMessage});  // nobody is there yet
+    {
+        const LogCapture log;
+        TCPServer::sendData({OrderType::SkipSceneOrderMessage});  // nobody is there yet
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"TCP server error send"});
+    }
     EXPECT_TRUE(isHungUpOn(callTheGame(kStranger)));
     const Socket peer = connectAsPeer();
 
@@ -219,6 +236,25 @@ TEST_F(Link, EndsWhenThePeerCannotBeReached) {
     EXPECT_TRUE(eventually(PeerLink::hasJustEnded));
     EXPECT_FALSE(PeerLink::isPaired());
     EXPECT_FALSE(TCPClient::startedOnce);
+}
+
+// Quitting and choosing somebody else stop the client the same way.
+TEST_F(Link, StopsCallingAPeerThatDoesNotAnswerAtOnce) {
+    // A cable with nobody at the other end: the call waits some seconds before it fails.
+    if (shell("ip link add silent type veth peer name deaf && ip link set silent up && "
+              "ip route add 10.9.9.0/24 dev silent") != 0) {
+        GTEST_SKIP() << "no cable to nowhere can be laid here";
+    }
+    pairWith("10.9.9.9");
+    TCPClient::CreateThread();
+    std::this_thread::sleep_for(200ms);
+    const LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    PeerLink::choosePeer("");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_FALSE(PeerLink::hasJustEnded());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{}) << "nothing failed";
+    shell("ip link delete silent");
 }
 
 // As a tester does. The process then quits with every thread still at work.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "lan/inbox.h"
 #include "lan/peer_link.h"
 #include "menu_fixture.h"
@@ -15,6 +17,19 @@ protected:
     void hear(std::string_view datagram, const std::string& from = kPeer) {
         Inbox::lobby.post(*parseDatagram(datagram, from));
         game.advance(0.15f);
+    }
+
+    std::vector<std::string> requests() const {
+        std::vector<std::string> found;
+        std::ranges::copy_if(wire.broadcasts, std::back_inserter(found),
+                             [](const std::string& text) { return text.starts_with("2$"); });
+        return found;
+    }
+
+    using Look = std::pair<Colour, int>;
+    static Look look(int slot) {
+        const Sprite& button = *TheGame::networkPlayers[slot].button;
+        return {button.colour(), button.opacity()};
     }
 
     void pair() {
@@ -40,8 +55,31 @@ TEST_F(Lobby, ListsEightPlayersAndRemembersWhoAsked) {
     hear("2$Kayı$10.0.0.1");
     hear("2$Other$10.0.0.7", "10.0.0.3");
     EXPECT_EQ(TheGame::mypeerRequester, kPeer);
+    game.advance(2);
+    EXPECT_EQ(look(1), (Look{kWhite, 122}));  // who asked
+    EXPECT_EQ(look(2), (Look{kBlue, 122}));
     hear("2$Other$10.0.0.7");
     EXPECT_EQ(TheGame::mypeerRequester, "");
+}
+
+TEST_F(Lobby, OnlyATesterAsksWhereNobodyOrHeHimselfIs) {
+    open();
+    hear("1$Kayı", "10.0.0.1");
+    hear("1$Karesi", "1.2.3");
+    tap(menu().pvpButton);
+    for (const NetworkPlayer& player : TheGame::networkPlayers) tap(player.button, 0.2f);
+    EXPECT_THAT(requests(), ElementsAre());
+
+    TheGame::isTesterActive = true;
+    tap(TheGame::networkPlayers[0].button);
+    hear("2$Kayı$10.0.0.1", "10.0.0.1");
+    EXPECT_TRUE(TheGame::isMultiplayer);
+    EXPECT_EQ(look(0), (Look{kWhite, 254}));  // who asked, and was asked
+    tap(TheGame::networkPlayers[2].button);
+    EXPECT_THAT(requests(), ElementsAre("2$Kayı$10.0.0.1", "2$$"));
+    EXPECT_EQ(TheGame::mypeerTarget, "");
+    EXPECT_FALSE(TheGame::isMultiplayer);
+    EXPECT_EQ(look(2), (Look{kBlack, 40}));  // nobody
 }
 
 TEST_F(Lobby, TheHostSendsItsBattleAndSkipsTheStory) {
@@ -62,6 +100,9 @@ TEST_F(Lobby, TheGuestFollowsOnlyAnOrderThatNamesABattle) {
     for (const auto& [age, battle] : {std::pair{5, 0}, {1, 4}, {0, 20}, {-1, 2}}) {
         Inbox::post({OrderType::EnterBattleOrderMessage, {age, battle}});
     }
+    game.advance(0.15f);
+    // Too late: the menu is on its way out.
+    Inbox::post({OrderType::EnterBattleOrderMessage, {0, 3}});
     game.advance(2);
     EXPECT_EQ(battlesStarted, 1);
     EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, "maps/a1b4.tmx");
