@@ -91,6 +91,39 @@ TEST_F(BakedUnitArt, WalksCycleWithoutAHitch) {
     }
 }
 
+// The game deals the damage on the hit frame, so the blade must be moving fastest about then, and
+// a bow, held still at full draw, must be loosed on it.
+TEST_F(BakedUnitArt, TheBlowOrTheReleaseFallsOnTheHitFrame) {
+    constexpr int kLeeway = 3;  // frames of a swing on either side of the hit
+    for (const CatalogueEntry& entry : unitCatalogue()) {
+        const UnitClass& unitClass = *entry.unitClass;
+        if (!unitClass.role.mobile) continue;
+        for (int compassPoint = 1; compassPoint <= kCompassPoints; ++compassPoint) {
+            const auto direction = static_cast<Direction>(compassPoint);
+            const Clip attack = unitClass.art.clip(Motion::Attack, direction);
+            const int hit = unitClass.timing.hitFrame;
+            if (hit < kLeeway || hit + 1 >= static_cast<int>(attack.size())) continue;
+            std::vector<int> steps;  // step i runs from frame i to frame i + 1
+            for (std::size_t i = 1; i < attack.size(); ++i) {
+                steps.push_back(outlineChange(pictureOf(attack[i - 1]), pictureOf(attack[i])));
+            }
+            // A gun's shot is its flash, which the battle draws.
+            if (std::ranges::max(steps) == 0) continue;
+            SCOPED_TRACE(std::string(unitClass.description) + " facing " +
+                         std::to_string(compassPoint));
+            if (unitClass.role.unitType == UnitType::Archy) {
+                EXPECT_GT(steps[hit - 1], 2 * steps[hit - 2]) << "the string goes at the hit";
+            } else {
+                // Another step nearly as fast elsewhere, as a lance is lowered, may stand.
+                const int fastest = std::ranges::max(steps);
+                const auto swing =
+                    std::ranges::subrange(steps.begin() + hit - kLeeway, steps.begin() + hit + 2);
+                EXPECT_GE(10 * std::ranges::max(swing), 9 * fastest);
+            }
+        }
+    }
+}
+
 void expectPictures(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         EXPECT_FALSE(sprite->isMissing()) << sprite->image().name();
