@@ -124,6 +124,33 @@ TEST_F(BakedUnitArt, TheBlowOrTheReleaseFallsOnTheHitFrame) {
     }
 }
 
+// Soldiers stop at a building's radius, so its walls must stand about there: roofs, flags and
+// ladders may reach a little beyond, and a tent's ropes fall a little short. A fence is a line
+// and not a ring, and a hearth's radius is its fire, with the firewood stacked beside it.
+TEST_F(BakedUnitArt, EveryBuildingStandsOnAFootprintThatFitsItsRadius) {
+    const std::set<std::string_view> notRound{"Fence", "FenceF", "CampFire"};
+    for (const CatalogueEntry& entry : unitCatalogue()) {
+        const UnitClass& unitClass = *entry.unitClass;
+        const UnitType type = unitClass.role.unitType;
+        if (type != UnitType::Fort && type != UnitType::Structure) continue;
+        if (notRound.contains(unitClass.description)) continue;
+        SCOPED_TRACE(unitClass.description);
+        const Bitmap picture = pictureOf(unitClass.art.clip(Motion::Idle, Direction::Right)[0]);
+        int left = picture.width(), right = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.at(x, y).a < kSolid) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+        }
+        const float share =
+            static_cast<float>(right - left) * unitClass.look.scale / (2 * unitClass.body.radius);
+        EXPECT_GT(share, 0.75f);
+        EXPECT_LT(share, 1.5f);
+    }
+}
+
 void expectPictures(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         EXPECT_FALSE(sprite->isMissing()) << sprite->image().name();
