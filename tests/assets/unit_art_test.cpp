@@ -116,9 +116,9 @@ TEST_F(BakedUnitArt, TheBlowOrTheReleaseFallsOnTheHitFrame) {
             } else {
                 // Another step nearly as fast elsewhere, as a lance is lowered, may stand.
                 const int fastest = std::ranges::max(steps);
-                const auto swing =
-                    std::ranges::subrange(steps.begin() + hit - kLeeway, steps.begin() + hit + 2);
-                EXPECT_GE(10 * std::ranges::max(swing), 9 * fastest);
+                const int swing =
+                    *std::max_element(steps.begin() + hit - kLeeway, steps.begin() + hit + 2);
+                EXPECT_GE(10 * swing, 9 * fastest);
             }
         }
     }
