@@ -1,7 +1,16 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "battle/battle_scene.h"
+#include "core/application.h"
+#include "core/battle_record.h"
+#include "core/scenes.h"
+#include "core/story_scene.h"
 #include "engine/bitmap.h"
+#include "engine/log.h"
+#include "lan/wiretap.h"
 #include "menu/campaign_table.h"
+#include "menu/menu_scene.h"
+#include "support/fresh_game.h"
 #include "support/test_engine.h"
 
 namespace sancak {
@@ -50,6 +59,80 @@ TEST(InterfaceArt, PicturesThatReplaceEachOtherAreOfOneSize) {
         ASSERT_TRUE(first) << group.front();
         for (const std::string& name : group) EXPECT_EQ(Bitmap::measure(name), first) << name;
     }
+}
+
+// Whatever a screen asks for and cannot find is logged, so a walk through every screen on both
+// sides, from the logo to a battle's end, finds any picture that the bake has left out.
+class ScreenArt : public testing::Test {
+protected:
+    void tap(const Node* node, float thenWait = 2.5f) {
+        game.tap(node->toScreen(node->size().centre()));
+        game.advance(thenWait);
+    }
+    MenuScene& menu() { return dynamic_cast<MenuScene&>(*game.scene()); }
+
+    void walkTheMenu(bool asEuropean) {
+        game.show(MenuScene::createScene());
+        game.advance(5);
+        tap(menu().nameButton);
+        game.type("Walker\n");
+        game.advance(1);
+        tap(asEuropean ? menu().europeanHero : menu().ottomanHero);
+        for (Sprite* button : {menu().overviewButton, menu().beylikButton, menu().pvpButton,
+                               menu().settingsButton, menu().creditsButton}) {
+            if (button != nullptr && button->isVisible()) tap(button);
+        }
+        tap(menu().beylikButton);
+        for (const auto& [id, tile] : menu().tiles) tap(tile, 0.6f);
+        tap(menu().overviewButton);
+        for (const auto& view : menu().abilityViews) {
+            tap(view.icon);
+            tap(view.closeButton, 1);
+        }
+        tap(menu().playButton);
+        for (int age = 0; age < 4; ++age) tap(menu().nextAgeButton);
+        for (int age = 0; age < 4; ++age) tap(menu().previousAgeButton);
+        tap(menu().fightMapSprite->child(0));
+        tap(menu().goButton, 1);
+    }
+
+    void fightAndEnd(bool win) {
+        if (const auto* story = dynamic_cast<StoryScene*>(game.scene())) tap(story->skipButton);
+        auto* battle = dynamic_cast<BattleScene*>(game.scene());
+        ASSERT_NE(battle, nullptr);
+        game.advance(60);
+        win ? battle->completeTheBattle() : battle->looseTheBattle();
+        game.advance(10);
+    }
+
+    ScreenArt() {
+        Scenes::menu = MenuScene::createScene;
+        Scenes::battle = BattleScene::createScene;
+    }
+
+    LogCapture log;
+    Wiretap wire;
+    FreshGame game;
+};
+
+TEST_F(ScreenArt, NoScreenMissesAPictureOnEitherSide) {
+    ASSERT_TRUE(GameApplication().launch());
+    for (int pass = 0; pass < 4; ++pass) game.tap({9, 9}), game.advance(2);
+    for (const bool asEuropean : {false, true}) {
+        SCOPED_TRACE(asEuropean ? "European" : "Ottoman");
+        game.relaunch();
+        TheGame::setIntValueForKeyDB("Gold", 50000);
+        for (int age = 0; age < 5; ++age) {
+            TheGame::setValueForKeyDB("CompletedBattle_" + battleKey(age, 0), "true");
+        }
+        walkTheMenu(asEuropean);
+        fightAndEnd(asEuropean);
+    }
+    std::vector<std::string> missing;
+    for (const std::string& line : log.lines()) {
+        if (line.find("missing image") != std::string::npos) missing.push_back(line);
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace

@@ -91,6 +91,66 @@ TEST_F(BakedUnitArt, WalksCycleWithoutAHitch) {
     }
 }
 
+// The game deals the damage on the hit frame, so the blade must be moving fastest about then, and
+// a bow, held still at full draw, must be loosed on it.
+TEST_F(BakedUnitArt, TheBlowOrTheReleaseFallsOnTheHitFrame) {
+    constexpr int kLeeway = 3;  // frames of a swing on either side of the hit
+    for (const CatalogueEntry& entry : unitCatalogue()) {
+        const UnitClass& unitClass = *entry.unitClass;
+        if (!unitClass.role.mobile) continue;
+        for (int compassPoint = 1; compassPoint <= kCompassPoints; ++compassPoint) {
+            const auto direction = static_cast<Direction>(compassPoint);
+            const Clip attack = unitClass.art.clip(Motion::Attack, direction);
+            const int hit = unitClass.timing.hitFrame;
+            if (hit < kLeeway || hit + 1 >= static_cast<int>(attack.size())) continue;
+            std::vector<int> steps;  // step i runs from frame i to frame i + 1
+            for (std::size_t i = 1; i < attack.size(); ++i) {
+                steps.push_back(outlineChange(pictureOf(attack[i - 1]), pictureOf(attack[i])));
+            }
+            // A gun's shot is its flash, which the battle draws.
+            if (std::ranges::max(steps) == 0) continue;
+            SCOPED_TRACE(std::string(unitClass.description) + " facing " +
+                         std::to_string(compassPoint));
+            if (unitClass.role.unitType == UnitType::Archy) {
+                EXPECT_GT(steps[hit - 1], 2 * steps[hit - 2]) << "the string goes at the hit";
+            } else {
+                // Another step nearly as fast elsewhere, as a lance is lowered, may stand.
+                const int fastest = std::ranges::max(steps);
+                const int swing =
+                    *std::max_element(steps.begin() + hit - kLeeway, steps.begin() + hit + 2);
+                EXPECT_GE(10 * swing, 9 * fastest);
+            }
+        }
+    }
+}
+
+// Soldiers stop at a building's radius, so its walls must stand about there: roofs, flags and
+// ladders may reach a little beyond, and a tent's ropes fall a little short. A fence is a line
+// and not a ring, and a hearth's radius is its fire, with the firewood stacked beside it.
+TEST_F(BakedUnitArt, EveryBuildingStandsOnAFootprintThatFitsItsRadius) {
+    const std::set<std::string_view> notRound{"Fence", "FenceF", "CampFire"};
+    for (const CatalogueEntry& entry : unitCatalogue()) {
+        const UnitClass& unitClass = *entry.unitClass;
+        const UnitType type = unitClass.role.unitType;
+        if (type != UnitType::Fort && type != UnitType::Structure) continue;
+        if (notRound.contains(unitClass.description)) continue;
+        SCOPED_TRACE(unitClass.description);
+        const Bitmap picture = pictureOf(unitClass.art.clip(Motion::Idle, Direction::Right)[0]);
+        int left = picture.width(), right = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.at(x, y).a < kSolid) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+        }
+        const float share =
+            static_cast<float>(right - left) * unitClass.look.scale / (2 * unitClass.body.radius);
+        EXPECT_GT(share, 0.75f);
+        EXPECT_LT(share, 1.5f);
+    }
+}
+
 void expectPictures(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         EXPECT_FALSE(sprite->isMissing()) << sprite->image().name();

@@ -89,13 +89,22 @@ Model tufts(Dice& dice, Colour colour, int count) {
     return model;
 }
 
+// Heads on stalks of their own height, a few clumps to a tile, so that no row of dots shows.
 Model flowers(Dice& dice, int variant) {
     constexpr std::array<std::uint32_t, 4> kPetals{0xf0ecdc, 0xecc838, 0xd03a28, 0xc878d0};
     Model model = tufts(dice, rgb(0x84a848), 3 + variant % 3);
     if (variant >= 8) return model;
-    for (int index = 0; index < 11; ++index) {
-        model.add(sphere(somewhereWithin(dice, {0.36f, 0.2f}) + kUp * 0.19f, 0.027f),
-                  glowing(rgb(kPetals[variant % kPetals.size()]), 0.15f));
+    const Colour petals = rgb(kPetals[variant % kPetals.size()]);
+    for (int clump = 0; clump < 3 + variant % 2; ++clump) {
+        const Vec3 middle = somewhereWithin(dice, {0.3f, 0.16f});
+        for (int index = 0; index < 3 + clump % 3; ++index) {
+            const Vec3 root = middle + somewhereWithin(dice, {0.07f, 0.045f});
+            const Vec3 head =
+                root + somewhereWithin(dice, {0.03f, 0.02f}) + kUp * dice.roll(0.09f, 0.24f);
+            model.add(rod(root, head, 0.006f, 0.004f), plain({.colour = rgb(0x5c7c34)}))
+                .add(sphere(head, dice.roll(0.018f, 0.032f)),
+                     glowing(petals * dice.roll(0.8f, 1.05f), 0.15f));
+        }
     }
     return model;
 }

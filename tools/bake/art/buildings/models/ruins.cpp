@@ -217,17 +217,28 @@ Model ruinedCitadel() {
 }
 
 Model breach() {
-    // As pale as the wall was, since it keeps the wall's tint.
+    // As pale as the wall was, since it keeps the wall's tint; soot and shade keep it from
+    // reading as a heap of snow.
     Dice dice(41);
-    Model model;
-    model.add(mound(1.5f, 0.3f, 41), stone(rgb(0x99958e), 0.15f));
-    for (int i = 0; i < 75; ++i) {
-        const Transform place = strewn(1.65f, dice);
-        const float heap = 1 - length(place.origin) / 1.65f;
-        const Material material = stone(rgb(0xd4d1ca) * dice.roll(0.55f, 1), 0.4f);
-        model.add(block(0.6f, 0.38f, 0.32f, 0.03f), material,
-                  at(0, 0, 0.45f * heap - 0.04f) * place * turnY(dice.roll(-30, 30)) *
-                      scaled(0.4f + 0.9f * heap));
+    Model model = litter(2.1f, rgb(0x5a554c), 60);
+    model.add(mound(1.6f, 0.3f, 41), scorched(stone(rgb(0x8c8982), 0.15f)));
+    // Whole lengths of the wall's face, broken off with their courses still in them.
+    for (int i = 0; i < 4; ++i) {
+        const Transform place = strewn(1.1f, dice);
+        const Vec3 size{dice.roll(0.8f, 1.3f), dice.roll(0.45f, 0.65f), dice.roll(0.45f, 0.7f)};
+        model.add(block(size.x, size.y, size.z, 0.04f),
+                  scorched(weathered(masonry(rgb(0xcfccc6), {0.32f, 0.22f}))),
+                  at(0, 0, 0.2f) * place * turnY(dice.roll(-28, 28)) * turnX(dice.roll(-15, 15)));
+    }
+    for (int i = 0; i < 90; ++i) {
+        const Transform place = strewn(1.75f, dice);
+        const float heap = 1 - length(place.origin) / 1.75f;
+        // Now and then a cap of the battlements, paler than the rest.
+        const Colour tone = i % 9 == 0 ? rgb(0xeceae4) : rgb(0xcfccc6) * dice.roll(0.45f, 0.95f);
+        const Vec3 size{dice.roll(0.35f, 0.7f), dice.roll(0.25f, 0.42f), dice.roll(0.18f, 0.34f)};
+        model.add(block(size.x, size.y, size.z, 0.03f), stone(tone, 0.4f),
+                  at(0, 0, 0.45f * heap - 0.04f) * place * turnY(dice.roll(-35, 35)) *
+                      scaled(0.45f + 0.8f * heap));
     }
     return model;
 }

@@ -183,7 +183,8 @@ void addProjectiles(Catalogue& all) {
     constexpr Vec2 kCentre{0.5f, 0.5f};
     // Stones and balls fly at 0.3 of their size, and the menu shows them larger.
     constexpr Frame kShot{96, 96, kCentre, 0.9f};
-    all.add("arrow.png", [=] { return airborne(arrow(), {64, 14, kCentre}, 0); });
+    // As long as a forearm beside the archer who looses it.
+    all.add("arrow.png", [=] { return airborne(arrow(), {46, 12, kCentre, 1.45f}, 0); });
     all.add("stone.png", [=] { return airborne(catapultStone(), kShot, kGameElevation); });
     all.add("cannonball.png", [=] { return airborne(cannonBall(), kShot, kGameElevation); });
 }
