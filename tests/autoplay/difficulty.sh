@@ -24,5 +24,7 @@ at_most() {
     exit 1
 }
 
-at_most 10 "an army never upgraded" 2
-at_most 10 "an idle player" "0 1 2 3 4" --seasoned --policy idle --seconds 480
+for side in ottoman european; do
+    at_most 10 "an $side army never upgraded" 2 --side "$side"
+    at_most 10 "an idle $side player" "0 1 2 3 4" --side "$side" --seasoned --policy idle --seconds 480
+done
