@@ -90,9 +90,10 @@ std::string TheGame::getString_Credit_Engine() {
                           "Powered by\n" + kEngine + "\ngame engine");
 }
 
+// The campaign's maps are baked from plans, but they are written in the editor's format.
 std::string TheGame::getString_Credit_Tiled() {
-    return inTwoLanguages("Tiled Map Editor\nHarita editörü kullanıldı\n" + kEditorAddress,
-                          "Tiled Map Editor\nis used for maps\n" + kEditorAddress);
+    return inTwoLanguages("Tiled Map Editor\nharitaları açar ve düzenler\n" + kEditorAddress,
+                          "Tiled Map Editor\nopens and edits the maps\n" + kEditorAddress);
 }
 
 std::string TheGame::getString_Credit_Brinto() {

@@ -182,6 +182,8 @@ private:
     void stopSlidersOverview();
     void slideTheRocksLayerBy(float dx, float seconds);
     void slideOverviewToDefault();
+    float farthestRocks() const;
+    float tallyHalfWidth() const;
 
     // campaign_screen.cpp
     void buildCampaignScreen();

@@ -13,6 +13,8 @@ constexpr int kHighestFirstRank = 3;  // of the realm, as the menu opens
 
 // Where the rocks come to rest, as a fraction of the screen's width.
 constexpr float kRestingRocks = 0.75f;
+// Between the tally and the screen's edge, as a fraction of the screen's width.
+constexpr float kTallyMargin = 0.01f;
 // The right edge of the plate behind the flags, as a fraction of the mountains' width.
 constexpr float kFlagsEnd = 0.2f;
 // The empty share of a commander's picture on either side of him.
@@ -78,9 +80,9 @@ void MenuScene::buildOverview() {
     buildCommander();
 
     communityNameLabel = addOutlinedLabel(middleSprite, 34, middleSprite->size().at(0.45f, 0.59f));
-    // A wide screen leaves the rocks less far to slide, and the tally must still come into view.
-    const float farthestLeft = 1 - 2 * overviewSlideMaxX / TheGame::screenSize.width;
-    const float across = std::max(-1.2f, farthestLeft + 0.17f);
+    // The tally waits behind the left edge and comes into view when the rocks are slid far right.
+    // A wide screen leaves them less far to slide, so there it stands nearer and is drawn smaller.
+    const float across = std::max(-1.2f, kTallyMargin + tallyHalfWidth() - farthestRocks());
     battlesCompletedLabel = addOutlinedLabel(rocksLayer, 34, onScreen(across, 1.0f / 18));
     updateBattleStatusLabel();
     showCommunityName(std::min(TheGame::lastUnlockedAge, kHighestFirstRank));
@@ -193,8 +195,8 @@ void MenuScene::updateBattleStatusLabel() {
         all += static_cast<int>(age.battles.size());
     }
     const std::string count = TheGame::integerToString(won) + '/' + TheGame::integerToString(all);
-    setFittedText(battlesCompletedLabel, TheGame::getString_BattlesCompleted() + ": " + count, 0.3f,
-                  1.0f / 12);
+    setFittedText(battlesCompletedLabel, TheGame::getString_BattlesCompleted() + ": " + count,
+                  2 * tallyHalfWidth(), 1.0f / 12);
     showCommunityName(TheGame::lastUnlockedAge);
 }
 
@@ -227,6 +229,17 @@ void MenuScene::slideTheRocksLayerBy(float dx, float seconds) {
     rocksLayer->run(moveBy(seconds, {dx, 0}, easeOut(2)));
     middleSprite->run(moveBy(seconds, {dx / 2, 0}, easeOut(2)));
     mountainsSprite->run(moveBy(seconds, {dx / 4, 0}, easeOut(2)));
+}
+
+// How far right the rocks can be slid, as a fraction of the screen's width.
+float MenuScene::farthestRocks() const {
+    return 2 * overviewSlideMaxX / TheGame::screenSize.width - 1;
+}
+
+// Room for the tally to hide while the rocks rest, and to show when they are slid farthest.
+float MenuScene::tallyHalfWidth() const {
+    const float room = (farthestRocks() - kRestingRocks) / 2 - kTallyMargin;
+    return std::clamp(room, 0.05f, 0.15f);
 }
 
 void MenuScene::slideOverviewToDefault() {

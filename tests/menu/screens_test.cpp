@@ -157,6 +157,30 @@ TEST_F(Menu, TheCrazyHeadCoversNoBattle) {
     EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, "maps/a1b0.tmx");
 }
 
+// However wide the screen, the tally of victories is hidden while the rocks rest and whole once
+// they are slid as far right as they go.
+TEST(MenuOnEveryScreen, ShowsTheTallyWholeOrNotAtAll) {
+    for (const Size screen : {Size{1280, 720}, Size{1600, 720}, Size{2400, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        const Wiretap wire;
+        FreshGame game({.view = screen});
+        TheGame::setValueForKeyDB("SeignioryName", "Kayı");
+        game.show(MenuScene::createScene());
+        game.advance(6);
+        const Label* tally = dynamic_cast<MenuScene&>(*game.scene()).battlesCompletedLabel;
+        const auto left = [&] { return tally->toScreen({0, 0}).x; };
+        const auto right = [&] { return tally->toScreen({tally->size().width, 0}).x; };
+
+        EXPECT_LE(right(), 0);
+        for (int pull = 0; pull < 8; ++pull)
+            game.drag({0.2f * screen.width, 300}, {screen.width, 300});
+        game.advance(3);
+        EXPECT_GE(left(), 0);
+        EXPECT_LE(right(), screen.width);
+        EXPECT_GT(right() - left(), 0.09f * screen.width);
+    }
+}
+
 // A key that the table lacks stands on screen as it is, and its underscore gives it away.
 void expectNoBareKeys(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
