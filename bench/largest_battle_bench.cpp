@@ -11,6 +11,7 @@
 #include "bench_window.h"
 #include "core/the_game.h"
 #include "engine/files.h"
+#include "engine/gallery.h"
 #include "support/fresh_game.h"
 
 namespace sancak {
@@ -55,6 +56,15 @@ public:
         return *BattleScene::current();
     }
 
+    // As from the menu: the battle comes on behind a fade through black, and goes on under it.
+    BattleScene& enterBattle() {
+        show(std::make_unique<Scene>());
+        replaceScene(BattleScene::createScene(), kFadeSeconds);
+        while (isChangingScene()) showFrame();
+        showFrame();
+        return *BattleScene::current();
+    }
+
     void showFrame() {
         step(kFrame);
         window_.beginFrame();
@@ -63,6 +73,8 @@ public:
     }
 
 private:
+    static constexpr float kFadeSeconds = 1;
+
     Window& window_;
 };
 
@@ -89,13 +101,16 @@ void watchTheFighting(BattleScene& battle) {
 }
 
 // Each iteration is one frame, fought by autoplay's commander, at the starting zoom or from afar.
+// late_pictures counts the pictures that held a frame up because they were not ready, such as a
+// soldier's first step in a new direction.
 void showLargestBattle(benchmark::State& state, bool fromAfar) {
     using Clock = std::chrono::steady_clock;
     const CampaignMap map = largestMap();
     const auto window = openWindow(state);
     if (window == nullptr) return;
     GameInWindow game(*window, map);
-    BattleScene& battle = game.openBattle();
+    BattleScene& battle = game.enterBattle();
+    const int lateBefore = Gallery::lateArrivals();
     if (fromAfar) battle.zoom(1.001f * battle.minZoom / battle.mapNode->scale());
     autoplay::Commander commander(battle);
 
@@ -121,6 +136,7 @@ void showLargestBattle(benchmark::State& state, bool fromAfar) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["worst_ms"] = worst.count();
     state.counters["late_frames"] = lateFrames;
+    state.counters["late_pictures"] = Gallery::lateArrivals() - lateBefore;
     state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
     state.counters["fallen"] = battle.enemyDeathCount + battle.playerDeathCount;
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Times the first picture of the game and of a bare SDL window under Xvfb, and reads their memory
-# once the menu stands. Options go to the game.
+# once the menu stands; then the same for ./play, which checks the packages and the build first.
+# Options go to the game.
 set -euo pipefail
 # The menu broadcasts, so all of it runs in a network of its own.
 [ -n "${IN_OWN_NETWORK:-}" ] || IN_OWN_NETWORK=1 exec unshare --map-root-user --net "$0" "$@"
 
-build=$(dirname "$0")/../build
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/build
 scratch=$(mktemp -d)
 screen=$scratch/Xvfb_screen0
 Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$scratch" -br -nocursor -noreset \
@@ -34,4 +36,5 @@ measure() {
 for _ in 1 2 3 4 5; do
     measure "$build/bare_window"
     measure "$build/sancak" --save-dir "$scratch" "$@"
+    measure "$top/play" --save-dir "$scratch" "$@"
 done

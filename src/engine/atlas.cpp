@@ -25,7 +25,7 @@ Patch Atlas::add(Canvas& canvas, const Bitmap& bordered, Size inner) {
 
     Shelf& shelf = shelfFor(canvas, width, height);
     shelf.filled += width;
-    return place(*shelf.page, {shelf.filled - width, shelf.y, kPageSide, kPageSide}, bordered,
+    return place(*shelf.page, {shelf.filled - width, shelf.y, shelf.side, shelf.side}, bordered,
                  inner);
 }
 
@@ -34,18 +34,19 @@ Atlas::Shelf& Atlas::shelfFor(Canvas& canvas, int width, int height) {
     const int snug = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const auto end = shelves_.upper_bound(snug + snug / 3);
     for (auto open = shelves_.lower_bound(snug); open != end; ++open) {
-        if (open->second.filled + width <= kPageSide) return open->second;
+        if (open->second.filled + width <= open->second.side) return open->second;
     }
     return shelves_[snug] = newShelf(canvas, snug);
 }
 
 Atlas::Shelf Atlas::newShelf(Canvas& canvas, int height) {
-    if (pageFilled_ + height > kPageSide) {
-        page_ = textures_.emplace_back(canvas.makeTexture(kPageSide, kPageSide)).get();
+    if (pageFilled_ + height > pageSide_) {
+        pageSide_ = pagesMade_++ < kSmallPages ? kSmallPageSide : kPageSide;
+        page_ = textures_.emplace_back(canvas.makeTexture(pageSide_, pageSide_)).get();
         pageFilled_ = 0;
     }
     pageFilled_ += height;
-    return {.page = page_, .y = pageFilled_ - height};
+    return {.page = page_, .side = pageSide_, .y = pageFilled_ - height};
 }
 
 }  // namespace sancak

@@ -20,11 +20,16 @@ public:
     Patch add(Canvas& canvas, const Bitmap& bordered, Size inner);
 
 private:
+    // A scene with few pictures, such as a menu, needs no more than a few small pages, and leaves
+    // no large one mostly empty; an army's frames go on to larger pages.
+    static constexpr int kSmallPages = 4;
+    static constexpr int kSmallPageSide = 1024;
     static constexpr int kPageSide = 2048;
     static constexpr int kShelfStep = 8;
 
     struct Shelf {
         Texture* page = nullptr;
+        int side = 0;
         int y = 0;
         int filled = 0;
     };
@@ -36,7 +41,9 @@ private:
     // The open shelf of each height.
     std::map<int, Shelf> shelves_;
     Texture* page_ = nullptr;
-    int pageFilled_ = kPageSide;
+    int pagesMade_ = 0;
+    int pageSide_ = 0;
+    int pageFilled_ = 0;
 };
 
 }  // namespace sancak

@@ -35,6 +35,8 @@ void returnFreedMemory() {
 #endif
 }
 
+int lateOnes = 0;
+
 std::set<Sheet>& wishes() {
     static std::set<Sheet> sheets;
     return sheets;
@@ -109,6 +111,10 @@ void Gallery::forgetWishes() {
     patientWishes().clear();
 }
 
+int Gallery::lateArrivals() {
+    return lateOnes;
+}
+
 void Gallery::loadWishes() {
     const std::vector<Sheet> wanted = takeUnloaded(wishes());
     for (std::size_t first = 0; first < wanted.size(); first += kBatch) {
@@ -164,6 +170,7 @@ const PackedPicture& Gallery::picture(const Image& image) {
 
 const std::vector<PackedPicture>& Gallery::tiles(const Sheet& sheet) {
     if (const auto hung = sheets_.find(sheet); hung != sheets_.end()) return hung->second;
+    if (!sheet.image->isMissing()) ++lateOnes;
     return hang(sheet, sheet.image->isMissing() ? std::vector<Cutout>() : prepare(sheet));
 }
 

@@ -53,6 +53,9 @@ public:
     static void forgetWishes();
     // Once a frame.
     void loadWishes();
+    // How many pictures had to be decoded in the middle of a frame, since the program began,
+    // because nobody wished for them in time: each one holds that frame up.
+    static int lateArrivals();
 
     const PackedPicture& picture(const Image& image);
     // Row by row; never empty.

@@ -58,6 +58,21 @@ TEST_F(Drawing, AFrameIsCutFromItsImageAndIsClearBeyondIt) {
     EXPECT_EQ(litPixels(), 10 * 10);
 }
 
+TEST_F(Drawing, EveryPictureOfAFullGalleryIsCutFromItsOwnPlace) {
+    // Enough to fill the small pages of the shared textures and go on to large ones.
+    for (int i = 0; i < 60; ++i) {
+        const auto shade = static_cast<std::uint8_t>(4 * i);
+        const Colour colour{shade, static_cast<std::uint8_t>(255 - shade), 128, 255};
+        const std::string name = "p" + std::to_string(i) + ".png";
+        paintFile(name, 300, 300, colour, kWhite);
+        auto* sprite = scene->make<Sprite>(name);
+        sprite->setPosition({100, 100});
+        ASSERT_EQ(pixel(60, 100), colour) << name;
+        ASSERT_EQ(pixel(140, 100), kWhite) << name;
+        sprite->setVisible(false);
+    }
+}
+
 TEST_F(Drawing, MissingAndDamagedImagesAreLoggedOnceAndDrawNothing) {
     paintFile("cut.png", 40, 40, kRed, kRed);
     std::filesystem::resize_file(assets.path() + "/cut.png", 40);

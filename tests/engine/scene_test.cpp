@@ -61,14 +61,22 @@ TEST_F(Scenes, TheNextSceneStartsHalfwayThroughTheFadeAndOnlyThenTakesTouches) {
 
 TEST_F(Scenes, PausingStopsTimeButNotTheTouchesThatWereClaimed) {
     Counting* counting = bringOn(game, 0);
+    Node* walker = counting->make<Node>();
+    walker->run(moveBy(1, {10, 0}));
     game.pause();
     game.advance(1);
+    EXPECT_EQ(walker->position(), Vec2{});
     game.drag({10, 10}, {30, 15});
     game.touchDown(1, {0, 0});
     game.touchUp(1, {0, 0});
     EXPECT_EQ(counting->ticks, 0);
     EXPECT_EQ(counting->travel, (Vec2{20, 5}));
     EXPECT_EQ(counting->lifts, 1);
+
+    game.resume();
+    game.advance(1);
+    EXPECT_EQ(walker->position(), (Vec2{10, 0}));
+    EXPECT_EQ(counting->ticks, 10);
 }
 
 TEST_F(Scenes, ATextFieldTakesWholeCharactersAndClosesOnEnterOrATouchElsewhere) {
