@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/battle_scene.h"
+#include "battle/display/display.h"
 #include "core/the_game.h"
 #include "engine/audio.h"
 #include "lan/tcp_server.h"
@@ -72,13 +73,8 @@ void setOn(BattleScene& battle, Unit& unit, Unit& target, bool asOrdered) {
 }
 
 void pointAt(Sprite& pointer, const Unit& target) {
-    Frames frames;
-    for (const char* stage : {"4", "3", "2", "1", "0", "none"}) {
-        frames.emplace_back(std::string("attackpointer/attackpointer") + stage + ".png",
-                            kPointerSize);
-    }
     pointer.setPosition(target.position() + Vec2{0, target.height});
-    pointer.run(animate(std::move(frames), kPointerFrameSeconds));
+    pointer.run(animate(attackPointerFrames(), kPointerFrameSeconds));
 }
 
 void blink(Sprite& body) {
@@ -93,6 +89,18 @@ void blink(Sprite& body) {
 }
 
 }  // namespace
+
+const Frames& attackPointerFrames() {
+    static const Frames frames = [] {
+        Frames stages;
+        for (const char* stage : {"4", "3", "2", "1", "0", "none"}) {
+            stages.emplace_back(std::string("attackpointer/attackpointer") + stage + ".png",
+                                kPointerSize);
+        }
+        return stages;
+    }();
+    return frames;
+}
 
 void BattleScene::standDown(Unit& unit) {
     unit.behaviour = Behaviour::Normal;

@@ -13,8 +13,10 @@ const Frames& UnitArt::frames(Motion motion, Direction direction) const {
 }
 
 void UnitArt::preload(Motion motion, FacingRule facing) const {
-    // A battle opens with everybody standing; the rest can arrive while it fades in.
-    const auto request = motion == Motion::Idle ? preloadFrames : preloadFramesSoon;
+    // A battle opens with everybody standing and some marching off at once; the swings, deaths
+    // and the rest can arrive while it fades in.
+    const auto request =
+        motion == Motion::Idle || motion == Motion::Move ? preloadFrames : preloadFramesSoon;
     for (int code = 1; code <= lastDirectionCode(facing); ++code) {
         request(frames(motion, Direction{code}));
     }

@@ -31,6 +31,10 @@ void playDefeat(BattleScene& scene, Node& stage);
 void buildNotificationBanner(BattleScene& scene);
 void sendNotificationAway(BattleScene& scene);
 
+// orders.cpp
+// The pointer's countdown over an enemy that has just been ordered attacked.
+const Frames& attackPointerFrames();
+
 // weather.cpp
 void buildWeather(BattleScene& scene);
 

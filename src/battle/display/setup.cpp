@@ -29,6 +29,8 @@ void BattleScene::buildMarkers() {
     movePointer = addSprite(mapNode, "attackpointer/movepointer.png", {}, kGroundZ);
     movePointer->setOpacity(0);
     movePointer->setScale(1.3f);
+    // The first attack order should not wait for its pointer to be decoded.
+    preloadFrames(attackPointerFrames());
 
     for (const Ability ability : kAllAbilities) {
         Sprite* circle = addCircle(*mapNode, castRadius(ability), kGroundZ);
