@@ -71,9 +71,9 @@ void buildPauseMenu(BattleScene& scene) {
         return addButton(window, kPlainButton, text, {1 / 4.5f, up}, 0.7f * kMainButtonWidth);
     };
     scene.exitButton = addWayOut(TheGame::getString_YesExit(), 1.f / 6);
-    scene.restartButton = addWayOut(TheGame::getString_Restart(), 1 / 3.5f);
     scene.continueButton = addButton(window, kGreenButton, TheGame::getString_NoContinue(),
                                      kMainButtonPlace, kMainButtonWidth);
+    scene.restartButton = addWayOut(TheGame::getString_Restart(), 1 / 3.5f);
 
     const auto addToggle = [&window](const std::string& text, Vec2 place) {
         return addButton(window, kGreenButton, text, place, 1 / 3.5f, 0);
