@@ -16,8 +16,10 @@ using Unit = OttomanSwordsman;
 
 constexpr float kLastAgeShrink = 1.5f;
 
+// The map's numbers are cut to whole units before they are shared out among the tiles.
 void buildIntoItsTile(BattleScene& battle, Unit& wall) {
-    const GridIndex tile = tileOf(wall.position());
+    const Vec2 place = wall.position();
+    const GridIndex tile{wholePart(place.x) / kTileWidth, wholePart(place.y) / kTileHeight};
     if (!tile.isWithin(kTileTableSize)) return;
     battle.blockedTiles[tile.x][tile.y] = 1;
     wall.sprite->setPosition(centreOfTile(tile));

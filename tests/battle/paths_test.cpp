@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "battle/field_test.h"
 #include "support/plain_path.h"
@@ -59,11 +60,15 @@ TEST_F(Ground, ASoldierFindsTheFord) {
 }
 
 TEST_F(Ground, AWallHoldsItsTileUntilItFalls) {
-    Unit& wall = theirs<WallH>({250, 130});
-    EXPECT_EQ(wall.position(), (Vec2{250, 150}));
-    EXPECT_TRUE(battle.isBlocked({2, 2}));
-    wall.die();
-    EXPECT_FALSE(battle.isBlocked({2, 2}));
+    const std::tuple<Vec2, GridIndex, Vec2> cases[]{{{250, 130}, {2, 2}, {250, 150}},
+                                                    {{199.9f, 59.9f}, {1, 0}, {150, 30}}};
+    for (const auto& [place, tile, centre] : cases) {
+        Unit& wall = theirs<WallH>(place);
+        EXPECT_EQ(wall.position(), centre);
+        EXPECT_TRUE(battle.isBlocked(tile));
+        wall.die();
+        EXPECT_FALSE(battle.isBlocked(tile));
+    }
 }
 
 TEST_F(Ground, AWallFallingOffTheTableFreesNoTile) {

@@ -149,8 +149,8 @@ void buildAbilityBar(BattleScene& scene) {
     addAbility(scene, Ability::Heal, "healIcon" + ofSide);
     addAbility(scene, Ability::DefenceBoost, "defenceBoostIcon.png");
     addAbility(scene, Ability::AttackBoost, "attackBoostIcon.png");
-    addAbility(scene, Ability::Resurrect, "resurrectIcon.png");
     addAbility(scene, Ability::Convert, "convertIcon.png");
+    addAbility(scene, Ability::Resurrect, "resurrectIcon.png");
     if (scene.disableConvert) {
         scene.convertIcon->setOpacity(162);
         scene.convertIcon->setColour({111, 111, 111});

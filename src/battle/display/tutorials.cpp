@@ -1,4 +1,6 @@
 // The scripts of the four tutorials. Each brings the OK button back only after one whole pass.
+#include <memory>
+
 #include "battle/display/demonstration.h"
 #include "battle/display/display.h"
 #include "core/the_game.h"
@@ -23,10 +25,14 @@ void playThenOfferOk(Demonstration& film, BattleScene& scene) {
 }
 
 void setAlight(Sprite& soldier) {
-    ParticleStyle fire = burstParticles(2, 1.3f, toFloats(kYellow), toFloats(kYellow));
+    ParticleStyle fire =
+        enlarged(burstParticles(2, 1.3f, toFloats(kYellow), toFloats(kYellow)), 2.5f);
     fire.count = 8;
-    addEmitter(soldier, enlarged(fire, 2.5f), soldier.size().centre(), 0.25f, 0)
-        ->setTag(Ability::Charge);
+    fire.position = ParticlePosition::Grouped;
+    Emitter* flames = soldier.add(std::make_unique<Emitter>(fire), 0);
+    flames->setPosition(soldier.size().centre());
+    flames->setScale(0.25f);
+    flames->setTag(Ability::Charge);
 }
 
 void putOut(Sprite& soldier) {

@@ -28,8 +28,10 @@ constexpr Vec2 kMainButtonPlace{0.75f, 1.f / 6};
 struct Layout {
     std::string_view key;
     void (*play)(BattleScene&, Node& stage);
-    float tallestText = 0.25f;  // a result's may be taller, being mostly blank lines
-    bool holdsOkBack = true;    // until the layout has been seen
+    // A lesson's text keeps to the top, out of the way of its little film. A result's text is
+    // mostly blank lines, which already leave the middle of the window free.
+    bool isLesson = true;
+    bool holdsOkBack = true;  // until the layout has been seen
 };
 
 constexpr Layout kLayouts[]{
@@ -37,8 +39,8 @@ constexpr Layout kLayouts[]{
     {"attackingTutorial", playAttackingTutorial},
     {"areaSelectionTutorial", playAreaSelectionTutorial},
     {"chargeTutorial", playChargeTutorial},
-    {"victoryImage", playVictory, kTallestText},
-    {.key = "defeatImage", .play = playDefeat, .tallestText = kTallestText, .holdsOkBack = false},
+    {"victoryImage", playVictory, false},
+    {.key = "defeatImage", .play = playDefeat, .isLesson = false, .holdsOkBack = false},
 };
 
 Vec2 restingPlace() {
@@ -71,9 +73,9 @@ void buildPauseMenu(BattleScene& scene) {
         return addButton(window, kPlainButton, text, {1 / 4.5f, up}, 0.7f * kMainButtonWidth);
     };
     scene.exitButton = addWayOut(TheGame::getString_YesExit(), 1.f / 6);
-    scene.restartButton = addWayOut(TheGame::getString_Restart(), 1 / 3.5f);
     scene.continueButton = addButton(window, kGreenButton, TheGame::getString_NoContinue(),
                                      kMainButtonPlace, kMainButtonWidth);
+    scene.restartButton = addWayOut(TheGame::getString_Restart(), 1 / 3.5f);
 
     const auto addToggle = [&window](const std::string& text, Vec2 place) {
         return addButton(window, kGreenButton, text, place, 1 / 3.5f, 0);
@@ -98,9 +100,10 @@ void placeMessage(Label* message, float across, float width) {
     fitIntoParent(message, width, kTallestText);
 }
 
-// Leaves the middle of the window to a layout.
-void hangFromTheTop(Label* message, float tallest) {
-    fitIntoParent(message, kTextWidth, tallest);
+// Leaves the middle of the window to a lesson.
+void hangFromTheTop(Label* message) {
+    constexpr float kTallestLesson = 0.25f;
+    fitIntoParent(message, kTextWidth, kTallestLesson);
     const float halfHeight = message->size().height * message->scale() / 2;
     message->setPosition(message->parent()->size().at(0.5f, 0.92f) - Vec2{0, halfHeight});
 }
@@ -154,7 +157,7 @@ void BattleScene::bringOnPauserMessageWithImage(const std::string& text,
     // A layout needs the engine running, so the armies are halted instead.
     stopEverybody();
     bringOnPauserMessage(text, true);
-    hangFromTheTop(pausingWindowLabel, layout->tallestText);
+    if (layout->isLesson) hangFromTheTop(pausingWindowLabel);
     setOkButtonInReach(*this, !layout->holdsOkBack);
 
     Node* stage = pausingWindow->add(std::make_unique<Node>(), 2);
