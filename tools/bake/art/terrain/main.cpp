@@ -1,4 +1,5 @@
 // Bakes the terrain's tilesets: a picture and a Tiled tileset file for each.
+#include <functional>
 #include <sstream>
 
 #include "bake/art/terrain/sheets.h"
@@ -19,17 +20,14 @@ std::string tilesetFile(std::string_view name, const art::Image& sheet) {
     return file.str();
 }
 
-template <typename Kind>
-void addTilesets(bake::Bakery& bakery, std::size_t count) {
-    for (std::size_t index = 0; index < count; ++index) {
-        const auto kind = static_cast<Kind>(index);
-        const std::string stem = "terrain/" + std::string(setOf(kind).name);
-        bakery.add(stem + ".png", [&bakery, kind, stem](const std::string& path) {
-            const art::Image sheet = sheetOf(kind);
-            return sheet.savePng(path) && bake::writeFile(bakery.target(stem + ".tsx"),
-                                                          tilesetFile(setOf(kind).name, sheet));
-        });
-    }
+void addTileset(bake::Bakery& bakery, std::string_view name,
+                const std::function<art::Image()>& paint) {
+    const std::string stem = "terrain/" + std::string(name);
+    bakery.add(stem + ".png", [&bakery, name, stem, paint](const std::string& path) {
+        const art::Image sheet = paint();
+        return sheet.savePng(path) &&
+               bake::writeFile(bakery.target(stem + ".tsx"), tilesetFile(name, sheet));
+    });
 }
 
 }  // namespace
@@ -38,7 +36,16 @@ void addTilesets(bake::Bakery& bakery, std::size_t count) {
 int main(int argc, char** argv) {
     using namespace sancak::terrain;
     sancak::bake::Bakery bakery("terrain", argc, argv);
-    addTilesets<Piece>(bakery, kPieceSets.size());
-    addTilesets<Ground>(bakery, kGroundSets.size());
+    for (std::size_t index = 0; index < kPieceSets.size(); ++index) {
+        const auto piece = static_cast<Piece>(index);
+        const PieceSet& set = kPieceSets[index];
+        addTileset(bakery, set.name, [piece] { return sheetOf(piece, Season::Summer); });
+        if (set.winterName.empty()) continue;
+        addTileset(bakery, set.winterName, [piece] { return sheetOf(piece, Season::Winter); });
+    }
+    for (std::size_t index = 0; index < kGroundSets.size(); ++index) {
+        const auto ground = static_cast<Ground>(index);
+        addTileset(bakery, kGroundSets[index].name, [ground] { return sheetOf(ground); });
+    }
     return bakery.run();
 }

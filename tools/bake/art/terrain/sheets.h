@@ -7,7 +7,7 @@
 namespace sancak::terrain {
 
 art::Image sheetOf(Ground ground);
-art::Image sheetOf(Piece piece);
+art::Image sheetOf(Piece piece, Season season);
 
 // One variant of the bridge's sheet.
 art::Image bridge(int variant);

@@ -70,13 +70,21 @@ constexpr std::array kGroundSets{
 
 enum class Piece { Peak, Crag, Boulder, Stones, Thicket, Bushes, Bush, Flowers, Scrub, Bridge };
 
+enum class Season { Summer, Winter };
+
 // Things that stand on the ground, each a block of tiles; a set holds its variants side by side.
+// Rocks and plants, which stand under snow and bare on a winter field, have a winter sheet in the
+// same layout, so that a winter map only names that sheet in place of the summer one.
 struct PieceSet {
     std::string_view name;
     int width = 1;
     int height = 1;
     int variants = 1;
+    std::string_view winterName = {};
 
+    constexpr std::string_view nameIn(Season season) const {
+        return season == Season::Winter && !winterName.empty() ? winterName : name;
+    }
     constexpr int columns() const { return width * variants; }
     constexpr int tile(int variant, int column, int row) const {
         return row * columns() + variant * width + column;
@@ -84,15 +92,18 @@ struct PieceSet {
 };
 
 constexpr std::array kPieceSets{
-    PieceSet{.name = "peak", .width = 4, .height = 5, .variants = 4},
-    PieceSet{.name = "crag", .width = 3, .height = 3, .variants = 4},
-    PieceSet{.name = "boulder", .width = 2, .height = 2, .variants = 6},
-    PieceSet{.name = "stones", .variants = 8},
-    PieceSet{.name = "thicket", .width = 3, .height = 3, .variants = 3},
-    PieceSet{.name = "bushes", .width = 2, .height = 2, .variants = 6},
-    PieceSet{.name = "bush", .variants = 8},
+    PieceSet{.name = "peak", .width = 4, .height = 5, .variants = 4, .winterName = "peak_winter"},
+    PieceSet{.name = "crag", .width = 3, .height = 3, .variants = 4, .winterName = "crag_winter"},
+    PieceSet{
+        .name = "boulder", .width = 2, .height = 2, .variants = 6, .winterName = "boulder_winter"},
+    PieceSet{.name = "stones", .variants = 8, .winterName = "stones_winter"},
+    PieceSet{
+        .name = "thicket", .width = 3, .height = 3, .variants = 3, .winterName = "thicket_winter"},
+    PieceSet{
+        .name = "bushes", .width = 2, .height = 2, .variants = 6, .winterName = "bushes_winter"},
+    PieceSet{.name = "bush", .variants = 8, .winterName = "bush_winter"},
     PieceSet{.name = "flowers", .variants = 12},
-    PieceSet{.name = "scrub", .variants = 12},
+    PieceSet{.name = "scrub", .variants = 12, .winterName = "scrub_winter"},
     // The middle column and row of a bridge repeat as often as the river needs. The first and
     // last rows lie outside it, and hold only what rises above its deck or reaches down to the
     // water.
