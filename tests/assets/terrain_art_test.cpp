@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 
 #include "engine/bitmap.h"
 #include "support/test_engine.h"
@@ -37,27 +36,35 @@ Look lookOf(const Bitmap& sheet) {
     return look;
 }
 
-TEST(BakedTerrainArt, WinterPiecesFitTheSummerLayoutUnderSnowAndWithoutTheirGreen) {
+struct WinterSheet {
+    std::string name;
+    bool grows = false;  // so its green fades
+    bool snowy = true;   // under snow, not only rime
+};
+
+TEST(BakedTerrainArt, WinterSheetsFitTheSummerLayoutUnderSnowAndWithoutTheirGreen) {
     const TestEngine engine;
-    const std::array<std::pair<std::string, bool>, 8> kPieces{{{"peak", false},
-                                                               {"crag", false},
-                                                               {"boulder", false},
-                                                               {"stones", false},
-                                                               {"thicket", true},
-                                                               {"bushes", true},
-                                                               {"bush", true},
-                                                               {"scrub", true}}};
-    for (const auto& [piece, grows] : kPieces) {
-        SCOPED_TRACE(piece);
-        const auto summer = Bitmap::load("terrain/" + piece + ".png");
-        const auto winter = Bitmap::load("terrain/" + piece + "_winter.png");
+    const std::array<WinterSheet, 10> kSheets{{{"peak"},
+                                               {"crag"},
+                                               {"boulder"},
+                                               {"stones"},
+                                               {"thicket", true},
+                                               {"bushes", true},
+                                               {"bush", true},
+                                               {"scrub", true},
+                                               {"meadow", true, false},
+                                               {"rock"}}};
+    for (const auto& [name, grows, snowy] : kSheets) {
+        SCOPED_TRACE(name);
+        const auto summer = Bitmap::load("terrain/" + name + ".png");
+        const auto winter = Bitmap::load("terrain/" + name + "_winter.png");
         ASSERT_TRUE(summer && winter);
         ASSERT_EQ(winter->width(), summer->width());
         ASSERT_EQ(winter->height(), summer->height());
         const Look warm = lookOf(*summer), cold = lookOf(*winter);
         // Bare shrubs have less to them than leafy ones, but must still be seen as an obstacle.
         EXPECT_GT(cold.solid, warm.solid / 4);
-        EXPECT_GT(cold.snow, warm.snow + 0.03f);
+        if (snowy) EXPECT_GT(cold.snow, warm.snow + 0.03f);
         if (grows) EXPECT_LT(cold.greenness, warm.greenness - 1);
     }
 }

@@ -60,7 +60,7 @@ TEST(MapBaker, ThePlansAndTheAgesStrengthWeighOnThePlayersSoldiers) {
     EXPECT_THAT(tmx, HasSubstr(R"(name="damageFactor" value="0.2")"));
 }
 
-TEST(MapBaker, OnlyASnowFieldNamesTheWinterSheetsOfRocksAndPlants) {
+TEST(MapBaker, OnlyASnowFieldNamesTheWinterSheets) {
     const std::string field = kValley.substr(kValley.find('\n'));
     for (const std::string climate : {"", " grass", " woodland", " steppe", " dry"}) {
         const std::string tmx = baked("map 50 40" + climate + field).tmx;
@@ -68,12 +68,12 @@ TEST(MapBaker, OnlyASnowFieldNamesTheWinterSheetsOfRocksAndPlants) {
         EXPECT_THAT(tmx, ::testing::Not(HasSubstr("_winter"))) << climate;
     }
     const std::string winter = baked("map 50 40 snow" + field).tmx;
-    for (const std::string piece :
-         {"peak", "crag", "boulder", "stones", "thicket", "bushes", "bush", "scrub"}) {
-        EXPECT_THAT(winter, HasSubstr("source=\"../terrain/" + piece + "_winter.tsx\"")) << piece;
+    for (const std::string sheet : {"meadow", "rock", "peak", "crag", "boulder", "stones",
+                                    "thicket", "bushes", "bush", "scrub"}) {
+        EXPECT_THAT(winter, HasSubstr("source=\"../terrain/" + sheet + "_winter.tsx\"")) << sheet;
     }
-    // Flowers never grow on snow, and the grounds are shared by every climate.
-    for (const std::string kept : {"flowers", "bridge", "snow", "meadow"}) {
+    // Flowers never grow on snow, and the other sheets serve every climate.
+    for (const std::string kept : {"flowers", "bridge", "snow", "earth", "water"}) {
         EXPECT_THAT(winter, HasSubstr("source=\"../terrain/" + kept + ".tsx\"")) << kept;
     }
 }

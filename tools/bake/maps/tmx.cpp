@@ -50,21 +50,14 @@ std::string base64(const std::vector<Bytef>& bytes) {
     return text;
 }
 
-std::string_view sheetName(terrain::Ground ground, terrain::Season /*season*/) {
-    return setOf(ground).name;
-}
-
-std::string_view sheetName(terrain::Piece piece, terrain::Season season) {
-    return setOf(piece).nameIn(season);
-}
-
 // A winter map names the winter sheets, whose tiles lie where the summer ones do.
 template <typename Set>
 void writeTilesets(std::ostream& file, std::size_t count, terrain::Season season) {
     for (std::size_t index = 0; index < count; ++index) {
         const auto set = static_cast<Set>(index);
         file << " <tileset" << attribute("firstgid", firstTileOf(set))
-             << attribute("source", "../terrain/" + std::string(sheetName(set, season)) + ".tsx")
+             << attribute("source",
+                          "../terrain/" + std::string(nameIn(setOf(set), season)) + ".tsx")
              << "/>\n";
     }
 }

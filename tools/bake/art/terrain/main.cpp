@@ -30,22 +30,24 @@ void addTileset(bake::Bakery& bakery, std::string_view name,
     });
 }
 
+template <typename Kind>
+void addTilesets(bake::Bakery& bakery, std::size_t count) {
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto kind = static_cast<Kind>(index);
+        addTileset(bakery, setOf(kind).name, [kind] { return sheetOf(kind, Season::Summer); });
+        if (setOf(kind).winterName.empty()) continue;
+        addTileset(bakery, setOf(kind).winterName,
+                   [kind] { return sheetOf(kind, Season::Winter); });
+    }
+}
+
 }  // namespace
 }  // namespace sancak::terrain
 
 int main(int argc, char** argv) {
     using namespace sancak::terrain;
     sancak::bake::Bakery bakery("terrain", argc, argv);
-    for (std::size_t index = 0; index < kPieceSets.size(); ++index) {
-        const auto piece = static_cast<Piece>(index);
-        const PieceSet& set = kPieceSets[index];
-        addTileset(bakery, set.name, [piece] { return sheetOf(piece, Season::Summer); });
-        if (set.winterName.empty()) continue;
-        addTileset(bakery, set.winterName, [piece] { return sheetOf(piece, Season::Winter); });
-    }
-    for (std::size_t index = 0; index < kGroundSets.size(); ++index) {
-        const auto ground = static_cast<Ground>(index);
-        addTileset(bakery, kGroundSets[index].name, [ground] { return sheetOf(ground); });
-    }
+    addTilesets<Piece>(bakery, kPieceSets.size());
+    addTilesets<Ground>(bakery, kGroundSets.size());
     return bakery.run();
 }

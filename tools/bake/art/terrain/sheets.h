@@ -6,7 +6,7 @@
 
 namespace sancak::terrain {
 
-art::Image sheetOf(Ground ground);
+art::Image sheetOf(Ground ground, Season season);
 art::Image sheetOf(Piece piece, Season season);
 
 // One variant of the bridge's sheet.

@@ -14,6 +14,15 @@ constexpr int kTileHeight = 60;
 // A tile's corners are numbered clockwise from the top left; side n runs from corner n to the next.
 constexpr int kCorners = 4;
 
+// Sets that look otherwise on a snow field have a winter sheet in the same layout, so that a
+// winter map only names it in place of the summer one.
+enum class Season { Summer, Winter };
+
+template <typename Set>
+constexpr std::string_view nameIn(const Set& set, Season season) {
+    return season == Season::Winter && !set.winterName.empty() ? set.winterName : set.name;
+}
+
 enum class Ground { Meadow, Wheat, Furrows, Snow, Earth, Sand, Road, Water, Ford, Rock, Night };
 
 // Where the edge of a ground crosses a side of a tile.
@@ -33,6 +42,7 @@ struct GroundSet {
     int shades = 1;
     int variants = 12;  // of a tile in one shade
     int stops = 0;      // none for a ground without edges
+    std::string_view winterName = {};
 
     constexpr int plainTile(int shade, int variant) const { return shade * variants + variant; }
 
@@ -55,7 +65,8 @@ struct GroundSet {
 };
 
 constexpr std::array kGroundSets{
-    GroundSet{.name = "meadow", .shades = 9, .variants = 10},  // forest floor, grass, steppe
+    // Forest floor, grass and steppe.
+    GroundSet{.name = "meadow", .shades = 9, .variants = 10, .winterName = "meadow_winter"},
     GroundSet{.name = "wheat", .stops = 2},
     GroundSet{.name = "furrows", .stops = 2},
     GroundSet{.name = "snow", .shades = 3, .variants = 10, .stops = 2},
@@ -64,17 +75,13 @@ constexpr std::array kGroundSets{
     GroundSet{.name = "road", .stops = 3},
     GroundSet{.name = "water", .shades = 3, .variants = 10, .stops = 3},
     GroundSet{.name = "ford", .stops = 2},
-    GroundSet{.name = "rock", .stops = 2},
+    GroundSet{.name = "rock", .stops = 2, .winterName = "rock_winter"},
     GroundSet{.name = "night", .variants = 1},
 };
 
 enum class Piece { Peak, Crag, Boulder, Stones, Thicket, Bushes, Bush, Flowers, Scrub, Bridge };
 
-enum class Season { Summer, Winter };
-
 // Things that stand on the ground, each a block of tiles; a set holds its variants side by side.
-// Rocks and plants, which stand under snow and bare on a winter field, have a winter sheet in the
-// same layout, so that a winter map only names that sheet in place of the summer one.
 struct PieceSet {
     std::string_view name;
     int width = 1;
@@ -82,9 +89,6 @@ struct PieceSet {
     int variants = 1;
     std::string_view winterName = {};
 
-    constexpr std::string_view nameIn(Season season) const {
-        return season == Season::Winter && !winterName.empty() ? winterName : name;
-    }
     constexpr int columns() const { return width * variants; }
     constexpr int tile(int variant, int column, int row) const {
         return row * columns() + variant * width + column;
