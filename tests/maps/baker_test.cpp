@@ -60,6 +60,24 @@ TEST(MapBaker, ThePlansAndTheAgesStrengthWeighOnThePlayersSoldiers) {
     EXPECT_THAT(tmx, HasSubstr(R"(name="damageFactor" value="0.2")"));
 }
 
+TEST(MapBaker, OnlyASnowFieldNamesTheWinterSheets) {
+    const std::string field = kValley.substr(kValley.find('\n'));
+    for (const std::string climate : {"", " grass", " woodland", " steppe", " dry"}) {
+        const std::string tmx = baked("map 50 40" + climate + field).tmx;
+        EXPECT_THAT(tmx, HasSubstr(R"(source="../terrain/thicket.tsx")")) << climate;
+        EXPECT_THAT(tmx, ::testing::Not(HasSubstr("_winter"))) << climate;
+    }
+    const std::string winter = baked("map 50 40 snow" + field).tmx;
+    for (const std::string sheet : {"meadow", "rock", "peak", "crag", "boulder", "stones",
+                                    "thicket", "bushes", "bush", "scrub"}) {
+        EXPECT_THAT(winter, HasSubstr("source=\"../terrain/" + sheet + "_winter.tsx\"")) << sheet;
+    }
+    // Flowers never grow on snow, and the other sheets serve every climate.
+    for (const std::string kept : {"flowers", "bridge", "snow", "earth", "water"}) {
+        EXPECT_THAT(winter, HasSubstr("source=\"../terrain/" + kept + ".tsx\"")) << kept;
+    }
+}
+
 TEST(MapBaker, TheGuestsArmyMirrorsTheHostsRoundWhateverIsInTheWay) {
     Draft draft(readPlan("duel", kBridged + "rocks 3 86,60\nduel 14 swordy 5 horsy"));
     deployDuel(draft, *draft.plan.first("duel"));

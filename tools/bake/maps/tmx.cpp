@@ -50,12 +50,14 @@ std::string base64(const std::vector<Bytef>& bytes) {
     return text;
 }
 
+// A winter map names the winter sheets, whose tiles lie where the summer ones do.
 template <typename Set>
-void writeTilesets(std::ostream& file, std::size_t count) {
+void writeTilesets(std::ostream& file, std::size_t count, terrain::Season season) {
     for (std::size_t index = 0; index < count; ++index) {
         const auto set = static_cast<Set>(index);
         file << " <tileset" << attribute("firstgid", firstTileOf(set))
-             << attribute("source", "../terrain/" + std::string(setOf(set).name) + ".tsx")
+             << attribute("source",
+                          "../terrain/" + std::string(nameIn(setOf(set), season)) + ".tsx")
              << "/>\n";
     }
 }
@@ -99,8 +101,10 @@ std::string tmxOf(const Draft& draft) {
          << attribute("tilewidth", kTileWidth) << attribute("tileheight", kTileHeight)
          << attribute("nextlayerid", draft.layers.size() + groups.size() + 1)
          << attribute("nextobjectid", draft.objects.size() + draft.script.size() + 1) << ">\n";
-    writeTilesets<terrain::Ground>(file, terrain::kGroundSets.size());
-    writeTilesets<terrain::Piece>(file, terrain::kPieceSets.size());
+    const auto season =
+        draft.plan.first("map")->says("snow") ? terrain::Season::Winter : terrain::Season::Summer;
+    writeTilesets<terrain::Ground>(file, terrain::kGroundSets.size(), season);
+    writeTilesets<terrain::Piece>(file, terrain::kPieceSets.size(), season);
 
     int layerId = 0;
     int objectId = 0;

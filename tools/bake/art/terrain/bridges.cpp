@@ -22,7 +22,7 @@ Material paving() {
     return {[](const Spot& spot) {
         const Vec2 inTile{fraction(spot.point.x) * kTileWidth,
                           fraction(-spot.point.y / kTileDepth) * kTileHeight};
-        const Vec3 shown = paint(Ground::Road, {.grain = {inTile}}).colour;
+        const Vec3 shown = paint(Ground::Road, Season::Summer, {.grain = {inTile}}).colour;
         return Finish{.colour = shown * shown * 0.86f};
     }};
 }

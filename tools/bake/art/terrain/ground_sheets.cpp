@@ -76,7 +76,7 @@ private:
     Vec2 inwards_;
 };
 
-void paintTile(Image& sheet, Ground ground, int tile,
+void paintTile(Image& sheet, Ground ground, Season season, int tile,
                const std::function<void(GroundSpot&)>& describe) {
     const int left = tile % GroundSet::kColumns * kTileWidth;
     const int top = tile / GroundSet::kColumns * kTileHeight;
@@ -84,16 +84,16 @@ void paintTile(Image& sheet, Ground ground, int tile,
         for (int x = 0; x < kTileWidth; ++x) {
             GroundSpot spot{.grain = {.point = {x + 0.5f, y + 0.5f}, .tile = tile}};
             describe(spot);
-            const auto [colour, opacity] = paint(ground, spot);
+            const auto [colour, opacity] = paint(ground, season, spot);
             sheet.set(left + x, top + y, colour * opacity, opacity);
         }
     }
 }
 
-void paintShade(Image& sheet, Ground ground, int shade) {
+void paintShade(Image& sheet, Ground ground, Season season, int shade) {
     const GroundSet& set = setOf(ground);
     for (int variant = 0; variant < set.variants; ++variant) {
-        paintTile(sheet, ground, set.plainTile(shade, variant),
+        paintTile(sheet, ground, season, set.plainTile(shade, variant),
                   [&](GroundSpot& spot) { spot.shade = shade; });
     }
     if (shade + 1 == set.shades) return;
@@ -102,12 +102,12 @@ void paintShade(Image& sheet, Ground ground, int shade) {
         for (int corner = 0; corner < kCorners; ++corner) {
             corners[corner] = shade + (lifted >> corner & 1);
         }
-        paintTile(sheet, ground, set.blendTile(shade, lifted),
+        paintTile(sheet, ground, season, set.blendTile(shade, lifted),
                   [&](GroundSpot& spot) { spot.shade = blend(corners, spot.grain.point); });
     }
 }
 
-void paintEdges(Image& sheet, Ground ground) {
+void paintEdges(Image& sheet, Ground ground, Season season) {
     const GroundSet& set = setOf(ground);
     for (int first = 0; first < kCorners * set.stops; ++first) {
         for (int second = 0; second < kCorners * set.stops; ++second) {
@@ -115,7 +115,7 @@ void paintEdges(Image& sheet, Ground ground) {
             const Crossing off{second / set.stops, second % set.stops};
             if (on.side == off.side) continue;
             const Edge edge(on, off, set.stops);
-            paintTile(sheet, ground, set.edgeTile(on, off), [&](GroundSpot& spot) {
+            paintTile(sheet, ground, season, set.edgeTile(on, off), [&](GroundSpot& spot) {
                 spot.depth = edge.depthAt(spot.grain.point);
                 spot.inwards = edge.inwards();
             });
@@ -125,11 +125,11 @@ void paintEdges(Image& sheet, Ground ground) {
 
 }  // namespace
 
-Image sheetOf(Ground ground) {
+Image sheetOf(Ground ground, Season season) {
     const GroundSet& set = setOf(ground);
     Image sheet(GroundSet::kColumns * kTileWidth, set.rows() * kTileHeight);
-    for (int shade = 0; shade < set.shades; ++shade) paintShade(sheet, ground, shade);
-    paintEdges(sheet, ground);
+    for (int shade = 0; shade < set.shades; ++shade) paintShade(sheet, ground, season, shade);
+    paintEdges(sheet, ground, season);
     return sheet;
 }
 

@@ -48,16 +48,31 @@ Vec3 strewn(Vec3 colour, const Grain& grain, float size, float share, Vec3 stone
     return mix(colour, lit(stone, 0.7f * lightOn(pebble)), cover(pebble.offset));
 }
 
-Paint meadow(const GroundSpot& spot) {
-    constexpr std::array<std::uint32_t, 9> kShades{0x43502c, 0x4b6432, 0x577538, 0x66843f, 0x779148,
-                                                   0x899b51, 0x9ba25c, 0xaca768, 0xb8ab76};
+Paint grass(const GroundSpot& spot, std::span<const std::uint32_t> shades) {
     const Grain& grain = spot.grain;
     const float shade = spot.shade + 0.38f * grain.mottle(19, 1) + 0.55f * grain.mottle(7, 2);
     const Grain swaying = grain.moved({1.6f * grain.blotches(5, 3), 0});
     const float blades = swaying.streaks(1.7f, 4.5f, 4) + 0.7f * swaying.streaks(2.7f, 3.2f, 5);
     const float light = 0.085f * blades + 0.07f * grain.bumps(9, 6) + 0.025f * grain.bumps(19, 7) +
                         0.035f * grain.mottle(12, 45);
-    return {lit(ramp(kShades, shade), light)};
+    return {lit(ramp(shades, shade), light)};
+}
+
+Paint meadow(const GroundSpot& spot) {
+    constexpr std::array<std::uint32_t, 9> kShades{0x43502c, 0x4b6432, 0x577538, 0x66843f, 0x779148,
+                                                   0x899b51, 0x9ba25c, 0xaca768, 0xb8ab76};
+    return grass(spot, kShades);
+}
+
+// Winter grass is dead and flattened, and rime greys it where it lies open. Its shades run from
+// the forest floor to the open ground, as those of summer do.
+Paint frozenMeadow(const GroundSpot& spot) {
+    constexpr std::array<std::uint32_t, 9> kShades{0x3a3a2c, 0x44432f, 0x524f36, 0x625d3e, 0x736c48,
+                                                   0x857c54, 0x958c62, 0xa49d78, 0xb2ae92};
+    const Grain& grain = spot.grain;
+    const float rime = 0.16f + 0.035f * spot.shade + 0.12f * grain.mottle(30, 46);
+    const Paint dead = grass(spot, kShades);
+    return {mix(dead.colour, lit(ink(0xc8d0da), 0.05f * grain.bumps(4, 47)), saturate(rime))};
 }
 
 // Rows that climb to the right, as a field's long sides do.
@@ -175,16 +190,30 @@ Paint rock(const GroundSpot& spot) {
             smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
 }
 
+// Snow lies in the hollows of the scree, and the larger stones stand out of it.
+Paint snowedRock(const GroundSpot& spot) {
+    const Grain& grain = spot.grain;
+    const float light = 0.1f * grain.bumps(13, 35) + 0.08f * grain.bumps(5, 36);
+    const Vec3 scree = lit(mix(ink(0x7a745c), ink(0x6e6c5c), grain.mottle(20, 37)), light);
+    const float drift =
+        smoothStep(-0.2f, 0.4f, grain.mottle(24, 48) + 0.3f * grain.blotches(6, 49));
+    const Vec3 covered = mix(scree, lit(ink(0xd4dce6), 0.5f * light), drift);
+    return {strewn(covered, grain, 13, 0.4f, ink(0x9c9585)),
+            smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
+}
+
 Paint night(const GroundSpot&) {
     return {ink(0x002458), 0.6f};
 }
 
 }  // namespace
 
-Paint paint(Ground ground, const GroundSpot& spot) {
+Paint paint(Ground ground, Season season, const GroundSpot& spot) {
     constexpr std::array kPainters{meadow, wheat, furrows, snow, earth, sand,
                                    road,   water, ford,    rock, night};
     static_assert(kPainters.size() == kGroundSets.size());
+    if (season == Season::Winter && ground == Ground::Meadow) return frozenMeadow(spot);
+    if (season == Season::Winter && ground == Ground::Rock) return snowedRock(spot);
     return kPainters[static_cast<std::size_t>(ground)](spot);
 }
 

@@ -19,6 +19,6 @@ struct Paint {
     float opacity = 1;
 };
 
-Paint paint(Ground ground, const GroundSpot& spot);
+Paint paint(Ground ground, Season season, const GroundSpot& spot);
 
 }  // namespace sancak::terrain

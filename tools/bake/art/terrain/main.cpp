@@ -1,4 +1,5 @@
 // Bakes the terrain's tilesets: a picture and a Tiled tileset file for each.
+#include <functional>
 #include <sstream>
 
 #include "bake/art/terrain/sheets.h"
@@ -19,16 +20,24 @@ std::string tilesetFile(std::string_view name, const art::Image& sheet) {
     return file.str();
 }
 
+void addTileset(bake::Bakery& bakery, std::string_view name,
+                const std::function<art::Image()>& paint) {
+    const std::string stem = "terrain/" + std::string(name);
+    bakery.add(stem + ".png", [&bakery, name, stem, paint](const std::string& path) {
+        const art::Image sheet = paint();
+        return sheet.savePng(path) &&
+               bake::writeFile(bakery.target(stem + ".tsx"), tilesetFile(name, sheet));
+    });
+}
+
 template <typename Kind>
 void addTilesets(bake::Bakery& bakery, std::size_t count) {
     for (std::size_t index = 0; index < count; ++index) {
         const auto kind = static_cast<Kind>(index);
-        const std::string stem = "terrain/" + std::string(setOf(kind).name);
-        bakery.add(stem + ".png", [&bakery, kind, stem](const std::string& path) {
-            const art::Image sheet = sheetOf(kind);
-            return sheet.savePng(path) && bake::writeFile(bakery.target(stem + ".tsx"),
-                                                          tilesetFile(setOf(kind).name, sheet));
-        });
+        addTileset(bakery, setOf(kind).name, [kind] { return sheetOf(kind, Season::Summer); });
+        if (setOf(kind).winterName.empty()) continue;
+        addTileset(bakery, setOf(kind).winterName,
+                   [kind] { return sheetOf(kind, Season::Winter); });
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace sancak::terrain {
 
-art::Image sheetOf(Ground ground);
-art::Image sheetOf(Piece piece);
+art::Image sheetOf(Ground ground, Season season);
+art::Image sheetOf(Piece piece, Season season);
 
 // One variant of the bridge's sheet.
 art::Image bridge(int variant);

@@ -14,6 +14,15 @@ constexpr int kTileHeight = 60;
 // A tile's corners are numbered clockwise from the top left; side n runs from corner n to the next.
 constexpr int kCorners = 4;
 
+// Sets that look otherwise on a snow field have a winter sheet in the same layout, so that a
+// winter map only names it in place of the summer one.
+enum class Season { Summer, Winter };
+
+template <typename Set>
+constexpr std::string_view nameIn(const Set& set, Season season) {
+    return season == Season::Winter && !set.winterName.empty() ? set.winterName : set.name;
+}
+
 enum class Ground { Meadow, Wheat, Furrows, Snow, Earth, Sand, Road, Water, Ford, Rock, Night };
 
 // Where the edge of a ground crosses a side of a tile.
@@ -33,6 +42,7 @@ struct GroundSet {
     int shades = 1;
     int variants = 12;  // of a tile in one shade
     int stops = 0;      // none for a ground without edges
+    std::string_view winterName = {};
 
     constexpr int plainTile(int shade, int variant) const { return shade * variants + variant; }
 
@@ -55,7 +65,8 @@ struct GroundSet {
 };
 
 constexpr std::array kGroundSets{
-    GroundSet{.name = "meadow", .shades = 9, .variants = 10},  // forest floor, grass, steppe
+    // Forest floor, grass and steppe.
+    GroundSet{.name = "meadow", .shades = 9, .variants = 10, .winterName = "meadow_winter"},
     GroundSet{.name = "wheat", .stops = 2},
     GroundSet{.name = "furrows", .stops = 2},
     GroundSet{.name = "snow", .shades = 3, .variants = 10, .stops = 2},
@@ -64,7 +75,7 @@ constexpr std::array kGroundSets{
     GroundSet{.name = "road", .stops = 3},
     GroundSet{.name = "water", .shades = 3, .variants = 10, .stops = 3},
     GroundSet{.name = "ford", .stops = 2},
-    GroundSet{.name = "rock", .stops = 2},
+    GroundSet{.name = "rock", .stops = 2, .winterName = "rock_winter"},
     GroundSet{.name = "night", .variants = 1},
 };
 
@@ -76,6 +87,7 @@ struct PieceSet {
     int width = 1;
     int height = 1;
     int variants = 1;
+    std::string_view winterName = {};
 
     constexpr int columns() const { return width * variants; }
     constexpr int tile(int variant, int column, int row) const {
@@ -84,15 +96,18 @@ struct PieceSet {
 };
 
 constexpr std::array kPieceSets{
-    PieceSet{.name = "peak", .width = 4, .height = 5, .variants = 4},
-    PieceSet{.name = "crag", .width = 3, .height = 3, .variants = 4},
-    PieceSet{.name = "boulder", .width = 2, .height = 2, .variants = 6},
-    PieceSet{.name = "stones", .variants = 8},
-    PieceSet{.name = "thicket", .width = 3, .height = 3, .variants = 3},
-    PieceSet{.name = "bushes", .width = 2, .height = 2, .variants = 6},
-    PieceSet{.name = "bush", .variants = 8},
+    PieceSet{.name = "peak", .width = 4, .height = 5, .variants = 4, .winterName = "peak_winter"},
+    PieceSet{.name = "crag", .width = 3, .height = 3, .variants = 4, .winterName = "crag_winter"},
+    PieceSet{
+        .name = "boulder", .width = 2, .height = 2, .variants = 6, .winterName = "boulder_winter"},
+    PieceSet{.name = "stones", .variants = 8, .winterName = "stones_winter"},
+    PieceSet{
+        .name = "thicket", .width = 3, .height = 3, .variants = 3, .winterName = "thicket_winter"},
+    PieceSet{
+        .name = "bushes", .width = 2, .height = 2, .variants = 6, .winterName = "bushes_winter"},
+    PieceSet{.name = "bush", .variants = 8, .winterName = "bush_winter"},
     PieceSet{.name = "flowers", .variants = 12},
-    PieceSet{.name = "scrub", .variants = 12},
+    PieceSet{.name = "scrub", .variants = 12, .winterName = "scrub_winter"},
     // The middle column and row of a bridge repeat as often as the river needs. The first and
     // last rows lie outside it, and hold only what rises above its deck or reaches down to the
     // water.
