@@ -1,6 +1,8 @@
 // The battle's two windows, which wait below the screen: the pause menu, and the message window
 // for the map's story, the tutorials and the result.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "battle/display/display.h"
 #include "battle/display/widgets.h"
@@ -30,6 +32,7 @@ struct Layout {
     void (*play)(BattleScene&, Node& stage);
     float tallestText = 0.25f;  // a result's may be taller, being mostly blank lines
     bool holdsOkBack = true;    // until the layout has been seen
+    bool isResult = false;
 };
 
 constexpr Layout kLayouts[]{
@@ -37,8 +40,12 @@ constexpr Layout kLayouts[]{
     {"attackingTutorial", playAttackingTutorial},
     {"areaSelectionTutorial", playAreaSelectionTutorial},
     {"chargeTutorial", playChargeTutorial},
-    {"victoryImage", playVictory, kTallestText},
-    {.key = "defeatImage", .play = playDefeat, .tallestText = kTallestText, .holdsOkBack = false},
+    {.key = "victoryImage", .play = playVictory, .tallestText = kTallestText, .isResult = true},
+    {.key = "defeatImage",
+     .play = playDefeat,
+     .tallestText = kTallestText,
+     .holdsOkBack = false,
+     .isResult = true},
 };
 
 Vec2 restingPlace() {
@@ -98,6 +105,26 @@ void placeMessage(Label* message, float across, float width) {
     fitIntoParent(message, width, kTallestText);
 }
 
+// A result comes padded with spaces that balance a headline of one line. A reason for a defeat
+// takes two, and the padding would push each of them its own way, so the lines are centred bare.
+void centreResult(Label& message) {
+    std::string bare;
+    std::string_view rest = message.text();
+    while (true) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos) {
+            bare += line.substr(first, line.find_last_not_of(' ') + 1 - first);
+        }
+        if (end == rest.size()) break;
+        bare += '\n';
+        rest.remove_prefix(end + 1);
+    }
+    message.setText(bare);
+    message.setAlignment(Align::Centre);
+}
+
 // Leaves the middle of the window to a layout.
 void hangFromTheTop(Label* message, float tallest) {
     fitIntoParent(message, kTextWidth, tallest);
@@ -138,6 +165,7 @@ void BattleScene::bringOnPauserMessage(const std::string& text, bool noPause) {
     setOkButtonInReach(*this, true);
     pausingWindowUp = true;
     pausingWindowLabel->setText(text);
+    pausingWindowLabel->setAlignment(Align::Left);
     placeMessage(pausingWindowLabel, 0.5f, kTextWidth);
     bringOn(*this, *pausingWindow, !noPause);
 }
@@ -154,6 +182,7 @@ void BattleScene::bringOnPauserMessageWithImage(const std::string& text,
     // A layout needs the engine running, so the armies are halted instead.
     stopEverybody();
     bringOnPauserMessage(text, true);
+    if (layout->isResult) centreResult(*pausingWindowLabel);
     hangFromTheTop(pausingWindowLabel, layout->tallestText);
     setOkButtonInReach(*this, !layout->holdsOkBack);
 
