@@ -161,6 +161,21 @@ TEST_F(Display, TheVictoryCountEndsOnTheRealGold) {
     }
 }
 
+TEST_F(Display, AReasonOfTwoLinesStandsCentredInTheDefeatWindow) {
+    begin();
+    battle->looseBecause("The day is lost.\nOur last soldier has fallen.");
+    game.advance(1);
+
+    // The padding that balances one line would push these two apart.
+    const Label* message = battle->pausingWindowLabel;
+    EXPECT_EQ(message->text(), "The day is lost.\nOur last soldier has fallen.\n\n\n\n\n\n");
+    EXPECT_FLOAT_EQ(message->position().x, battle->pausingWindow->size().width / 2);
+
+    // The next message is a plain one again.
+    battle->bringOnPauserMessage("  News.", false);
+    EXPECT_EQ(message->text(), "  News.");
+}
+
 TEST_F(Display, NotificationsTakeTurnsEvenWhenOneIsTappedAway) {
     begin();
     add<Tatar>({0, 0});

@@ -1,6 +1,8 @@
 // The battle's two windows, which wait below the screen: the pause menu, and the message window
 // for the map's story, the tutorials and the result.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "battle/display/display.h"
 #include "battle/display/widgets.h"
@@ -100,6 +102,26 @@ void placeMessage(Label* message, float across, float width) {
     fitIntoParent(message, width, kTallestText);
 }
 
+// A result comes padded with spaces that balance a headline of one line. A reason for a defeat
+// takes two, and the padding would push each of them its own way, so the lines are centred bare.
+void centreResult(Label& message) {
+    std::string bare;
+    std::string_view rest = message.text();
+    while (true) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos) {
+            bare += line.substr(first, line.find_last_not_of(' ') + 1 - first);
+        }
+        if (end == rest.size()) break;
+        bare += '\n';
+        rest.remove_prefix(end + 1);
+    }
+    message.setText(bare);
+    message.setAlignment(Align::Centre);
+}
+
 // Leaves the middle of the window to a lesson.
 void hangFromTheTop(Label* message) {
     constexpr float kTallestLesson = 0.25f;
@@ -141,6 +163,7 @@ void BattleScene::bringOnPauserMessage(const std::string& text, bool noPause) {
     setOkButtonInReach(*this, true);
     pausingWindowUp = true;
     pausingWindowLabel->setText(text);
+    pausingWindowLabel->setAlignment(Align::Left);
     placeMessage(pausingWindowLabel, 0.5f, kTextWidth);
     bringOn(*this, *pausingWindow, !noPause);
 }
@@ -157,7 +180,11 @@ void BattleScene::bringOnPauserMessageWithImage(const std::string& text,
     // A layout needs the engine running, so the armies are halted instead.
     stopEverybody();
     bringOnPauserMessage(text, true);
-    if (layout->isLesson) hangFromTheTop(pausingWindowLabel);
+    if (layout->isLesson) {
+        hangFromTheTop(pausingWindowLabel);
+    } else {
+        centreResult(*pausingWindowLabel);
+    }
     setOkButtonInReach(*this, !layout->holdsOkBack);
 
     Node* stage = pausingWindow->add(std::make_unique<Node>(), 2);
