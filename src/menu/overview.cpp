@@ -15,6 +15,9 @@ constexpr int kHighestFirstRank = 3;  // of the realm, as the menu opens
 constexpr float kRestingRocks = 0.75f;
 // Between the tally and the screen's edge, as a fraction of the screen's width.
 constexpr float kTallyMargin = 0.01f;
+// Half the tally's width, as a fraction of the screen's width, however much room the slide leaves.
+constexpr float kNarrowestTally = 0.05f;
+constexpr float kWidestTally = 0.15f;
 // The right edge of the plate behind the flags, as a fraction of the mountains' width.
 constexpr float kFlagsEnd = 0.2f;
 // The empty share of a commander's picture on either side of him.
@@ -239,7 +242,7 @@ float MenuScene::farthestRocks() const {
 // Room for the tally to hide while the rocks rest, and to show when they are slid farthest.
 float MenuScene::tallyHalfWidth() const {
     const float room = (farthestRocks() - kRestingRocks) / 2 - kTallyMargin;
-    return std::clamp(room, 0.05f, 0.15f);
+    return std::clamp(room, kNarrowestTally, kWidestTally);
 }
 
 void MenuScene::slideOverviewToDefault() {

@@ -122,7 +122,9 @@ bool writeBackground(const std::string& path, Stereo mix, double loudness) {
 }
 
 bool writeLoop(const std::string& path, Stereo mix, double loudness) {
-    return writeLong(path, std::move(mix), loudness, 0.004, 0.004);
+    // Only enough to keep a click from the first start and the last stop.
+    constexpr double kEdgeSeconds = 0.004;
+    return writeLong(path, std::move(mix), loudness, kEdgeSeconds, kEdgeSeconds);
 }
 
 }  // namespace sancak::sound

@@ -182,24 +182,27 @@ Paint ford(const GroundSpot& spot) {
             smoothStep(-0.9f, 0.9f, frayed(spot, 16, 0.45f))};
 }
 
-Paint rock(const GroundSpot& spot) {
+// Scree of grey and a second tone, strewn with larger stones. On a snow field snow lies in its
+// hollows, and the larger stones stand out of it.
+Paint scree(const GroundSpot& spot, std::uint32_t secondTone, float stones, Season season) {
     const Grain& grain = spot.grain;
     const float light = 0.1f * grain.bumps(13, 35) + 0.08f * grain.bumps(5, 36);
-    const Vec3 scree = lit(mix(ink(0x7a745c), ink(0x787c56), grain.mottle(20, 37)), light);
-    return {strewn(scree, grain, 13, 0.55f, ink(0x9c9585)),
+    Vec3 colour = lit(mix(ink(0x7a745c), ink(secondTone), grain.mottle(20, 37)), light);
+    if (season == Season::Winter) {
+        const float drift =
+            smoothStep(-0.2f, 0.4f, grain.mottle(24, 48) + 0.3f * grain.blotches(6, 49));
+        colour = mix(colour, lit(ink(0xd4dce6), 0.5f * light), drift);
+    }
+    return {strewn(colour, grain, 13, stones, ink(0x9c9585)),
             smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
 }
 
-// Snow lies in the hollows of the scree, and the larger stones stand out of it.
+Paint rock(const GroundSpot& spot) {
+    return scree(spot, 0x787c56, 0.55f, Season::Summer);
+}
+
 Paint snowedRock(const GroundSpot& spot) {
-    const Grain& grain = spot.grain;
-    const float light = 0.1f * grain.bumps(13, 35) + 0.08f * grain.bumps(5, 36);
-    const Vec3 scree = lit(mix(ink(0x7a745c), ink(0x6e6c5c), grain.mottle(20, 37)), light);
-    const float drift =
-        smoothStep(-0.2f, 0.4f, grain.mottle(24, 48) + 0.3f * grain.blotches(6, 49));
-    const Vec3 covered = mix(scree, lit(ink(0xd4dce6), 0.5f * light), drift);
-    return {strewn(covered, grain, 13, 0.4f, ink(0x9c9585)),
-            smoothStep(-0.7f, 0.6f, frayed(spot, 13, 0.7f))};
+    return scree(spot, 0x6e6c5c, 0.4f, Season::Winter);
 }
 
 Paint night(const GroundSpot&) {

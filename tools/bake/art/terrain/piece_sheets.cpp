@@ -90,37 +90,34 @@ Vec3 inCrown(Vec3 foot, float radius, Vec3 out) {
     return foot + out * (radius * lump) + kUp * (radius * 0.35f);
 }
 
-void addShrub(Model& model, Dice& dice, Vec3 foot, float radius) {
-    const Colour green = mix(rgb(0x4a7432), rgb(0x7c9840), dice.roll());
+// A round crown of leaves on a dark heart. Under snow, the leaves that face the sky lie white.
+void addCrown(Model& model, Dice& dice, Vec3 foot, float radius, Colour green, bool isSnowed) {
     model.add(sphere(foot + kUp * (radius * 0.3f), radius * 0.78f), matt(green * 0.35f));
-
-    Mesh leaves;
-    const int count = leavesOf(radius);
-    for (int index = 0; index < count; ++index) {
-        const Vec3 out = dice.direction();
-        const Vec3 facing = out + kUp * 0.6f + dice.direction() * 0.6f;
-        leaves.append(leaf(kLeaf), aimed(inCrown(foot, radius, out), facing));
-    }
-    model.add(leaves, foliage(green, 0.12f));
-}
-
-// A juniper keeps its dark needles through the winter, under snow wherever it could settle.
-void addEvergreen(Model& model, Dice& dice, Vec3 foot, float radius) {
-    const Colour needles = mix(rgb(0x24402e), rgb(0x3e5a3c), dice.roll());
-    model.add(sphere(foot + kUp * (radius * 0.3f), radius * 0.78f), matt(needles * 0.35f));
 
     Mesh leaves, snowed;
     const int count = leavesOf(radius);
     for (int index = 0; index < count; ++index) {
         const Vec3 out = dice.direction();
         const Vec3 facing = out + kUp * 0.6f + dice.direction() * 0.6f;
-        if (out.z + 1.2f * (noise(out * 2.4f + foot * 7) - 0.5f) > 0.6f) {
+        if (isSnowed && out.z + 1.2f * (noise(out * 2.4f + foot * 7) - 0.5f) > 0.6f) {
             snowed.append(leaf(kLeaf * 1.25f), aimed(inCrown(foot, radius, out), kUp + out * 0.2f));
         } else {
             leaves.append(leaf(kLeaf), aimed(inCrown(foot, radius, out), facing));
         }
     }
-    model.add(leaves, foliage(needles, 0.12f)).add(snowed, snow());
+    model.add(leaves, foliage(green, 0.12f));
+    if (isSnowed) model.add(snowed, snow());
+}
+
+void addShrub(Model& model, Dice& dice, Vec3 foot, float radius) {
+    const Colour green = mix(rgb(0x4a7432), rgb(0x7c9840), dice.roll());
+    addCrown(model, dice, foot, radius, green, false);
+}
+
+// A juniper keeps its dark needles through the winter, under snow wherever it could settle.
+void addEvergreen(Model& model, Dice& dice, Vec3 foot, float radius) {
+    const Colour needles = mix(rgb(0x24402e), rgb(0x3e5a3c), dice.roll());
+    addCrown(model, dice, foot, radius, needles, true);
 }
 
 // Most shrubs stand bare: a tangle of grey and russet stems, some still holding a few withered
