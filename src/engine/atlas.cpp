@@ -41,7 +41,7 @@ Atlas::Shelf& Atlas::shelfFor(Canvas& canvas, int width, int height) {
 
 Atlas::Shelf Atlas::newShelf(Canvas& canvas, int height) {
     if (pageFilled_ + height > pageSide_) {
-        pageSide_ = pagesMade_++ < kSmallPages ? kSmallPageSide : kPageSide;
+        pageSide_ = pagesMade_++ < kSmallPages || keepPagesSmall_ ? smallPageSide_ : kPageSide;
         page_ = textures_.emplace_back(canvas.makeTexture(pageSide_, pageSide_)).get();
         pageFilled_ = 0;
     }

@@ -123,6 +123,10 @@ void Gallery::loadWishes() {
     if (!wanted.empty()) returnFreedMemory();
     std::ranges::copy(takeUnloaded(patientWishes()), std::back_inserter(queued_));
     trickle();
+    // The first load is hidden behind the black of the scene's fade; from here on, the scene is
+    // on screen.
+    fullSize_.keepPagesSmall();
+    reduced_.keepPagesSmall();
 }
 
 std::vector<Sheet> Gallery::takeUnloaded(std::set<Sheet>& wished) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -143,7 +144,13 @@ void Node::drawTree(Painter& painter, const Transform& parentPlace) {
     for (; child != children_.end(); ++child) (*child)->drawTree(painter, place);
 }
 
+void Node::releasePictures() {
+    if (!std::exchange(picturesHeld_, false)) return;
+    preloadTree();
+}
+
 void Node::preloadTree() const {
+    if (picturesHeld_) return;
     preload();
     for (const auto& child : children_) child->preloadTree();
 }

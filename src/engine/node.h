@@ -110,6 +110,13 @@ public:
     void stopAllActions();
     bool isRunning(Tag tag) const;
 
+    // ---- Pictures. The scene loads those of all its nodes as it comes on, but a node may keep
+    // the pictures of its whole tree back, as a screen that is seldom opened does, until it is
+    // about to be seen. Those are then loaded before the next frame is drawn.
+
+    void holdPictures() { picturesHeld_ = true; }
+    void releasePictures();
+
 protected:
     // Draws the node's own content; `place` leads from its coordinates to the screen's.
     virtual void draw(Painter& /*painter*/, const Transform& /*place*/) {}
@@ -140,6 +147,7 @@ private:
     Colour tint_;
     bool visible_ = true;
     bool childrenSorted_ = true;
+    bool picturesHeld_ = false;
 
     int z_ = 0;
     Tag tag_;

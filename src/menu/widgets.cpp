@@ -14,13 +14,17 @@ void slide(Node* node, float seconds, Vec2 destination) {
 
 }  // namespace
 
+// Most visits to the menu open one or two of its screens, so each loads its pictures as it is
+// first brought on.
 Layer* addScreen(Node* menu) {
     Layer* screen = menu->add(std::make_unique<Layer>(), 1);
     screen->setPosition(onScreen(0, -1));
+    screen->holdPictures();
     return screen;
 }
 
 void bringOnLayer(Node* layer) {
+    layer->releasePictures();
     slide(layer, 0.5f, {0, 0});
 }
 

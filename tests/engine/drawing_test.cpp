@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/atlas.h"
 #include "engine/emitter.h"
+#include "engine/gallery.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/software_canvas.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
 
@@ -59,7 +63,9 @@ TEST_F(Drawing, AFrameIsCutFromItsImageAndIsClearBeyondIt) {
 }
 
 TEST_F(Drawing, EveryPictureOfAFullGalleryIsCutFromItsOwnPlace) {
-    // Enough to fill the small pages of the shared textures and go on to large ones.
+    // Enough to fill the small pages of the shared textures and go on to large ones, all in the
+    // scene's first load.
+    std::vector<std::pair<Sprite*, Colour>> sprites;
     for (int i = 0; i < 60; ++i) {
         const auto shade = static_cast<std::uint8_t>(4 * i);
         const Colour colour{shade, static_cast<std::uint8_t>(255 - shade), 128, 255};
@@ -67,10 +73,71 @@ TEST_F(Drawing, EveryPictureOfAFullGalleryIsCutFromItsOwnPlace) {
         paintFile(name, 300, 300, colour, kWhite);
         auto* sprite = scene->make<Sprite>(name);
         sprite->setPosition({100, 100});
-        ASSERT_EQ(pixel(60, 100), colour) << name;
-        ASSERT_EQ(pixel(140, 100), kWhite) << name;
+        sprite->setVisible(false);
+        sprites.emplace_back(sprite, colour);
+    }
+    for (const auto& [sprite, colour] : sprites) {
+        sprite->setVisible(true);
+        ASSERT_EQ(pixel(60, 100), colour) << sprite->image().name();
+        ASSERT_EQ(pixel(140, 100), kWhite) << sprite->image().name();
         sprite->setVisible(false);
     }
+}
+
+TEST_F(Drawing, HeldPicturesWaitUntilReleasedAndThenComeInTime) {
+    paintFile("near.png", 40, 40, kRed, kRed);
+    paintFile("far.png", 40, 40, kGreen, kGreen);
+    auto next = std::make_unique<Scene>();
+    const auto heldScreen = [&](const char* image) {
+        Layer* screen = next->make<Layer>();
+        screen->setPosition({0, -1000});
+        screen->holdPictures();
+        screen->make<Sprite>(image)->setPosition({100, 100});
+        return screen;
+    };
+    Layer* near = heldScreen("near.png");
+    Layer* far = heldScreen("far.png");
+    game.show(std::move(next));
+    EXPECT_EQ(pixel(100, 100), kBlack);
+
+    const int late = Gallery::lateArrivals();
+    near->releasePictures();
+    near->setPosition({});
+    EXPECT_EQ(pixel(100, 100), kRed);
+    EXPECT_EQ(Gallery::lateArrivals(), late);
+
+    // Shown while still held, a picture is late, which shows it was held back.
+    near->setVisible(false);
+    far->setPosition({});
+    EXPECT_EQ(pixel(100, 100), kGreen);
+    EXPECT_EQ(Gallery::lateArrivals(), late + 1);
+}
+
+// Notes the longer side of every texture that it is asked for.
+class MeasuringCanvas : public SoftwareCanvas {
+public:
+    std::unique_ptr<Texture> makeTexture(int width, int height) override {
+        sides.push_back(std::max(width, height));
+        return SoftwareCanvas::makeTexture(width, height);
+    }
+
+    std::vector<int> sides;
+};
+
+TEST(Atlas, MakesLargePagesOnlyBeforeTheSceneIsOn) {
+    MeasuringCanvas canvas;
+    Atlas atlas;
+    const Bitmap picture(302, 302);
+    const auto largePages = [&] { return std::ranges::count(canvas.sides, 2048); };
+    for (int i = 0; i < 80; ++i) atlas.add(canvas, picture, {300, 300});
+    const auto before = largePages();
+    EXPECT_GT(before, 0);
+
+    atlas.keepPagesSmall();
+    const std::size_t made = canvas.sides.size();
+    for (int i = 0; i < 80; ++i) atlas.add(canvas, picture, {300, 300});
+    EXPECT_EQ(largePages(), before);
+    EXPECT_GT(canvas.sides.size(), made + 5);
 }
 
 TEST_F(Drawing, MissingAndDamagedImagesAreLoggedOnceAndDrawNothing) {
