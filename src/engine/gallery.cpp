@@ -16,8 +16,9 @@ namespace {
 
 // Decoded pictures wait in memory for their turn to be hung, so only this many are made at a time.
 constexpr std::size_t kBatch = 128;
-// As many as can be hung in a frame without it showing.
-constexpr std::size_t kTrickle = 24;
+// As many as can be hung in a frame without it showing: three times as many held up a dozen frames
+// in the first second of a large battle. The largest one's thousand pictures take two seconds.
+constexpr std::size_t kTrickle = 8;
 
 // Backdrops are never seen from afar, and need no reduced copies.
 constexpr int kSmallestBackdrop = 640;
