@@ -77,6 +77,9 @@ Label* addOutlinedLabel(Node* parent, int size, Vec2 position, int z = 0) {
 
 void MenuScene::buildOverview() {
     overviewLayer = addScreen(this);
+    // The homeland is where the menu opens, or goes next, and its planes take too long to decode
+    // in the frame that starts its slide, so they come with the menu.
+    overviewLayer->releasePictures();
     buildLandscape();
     buildOffers();
     buildFlags();
