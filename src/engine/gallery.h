@@ -81,7 +81,7 @@ private:
     Canvas& canvas_;
     // A view shows mostly one or the other, so keeping them apart keeps batches long.
     Atlas fullSize_;
-    // Halves and quarters take a fifth of the room of the pictures they are made from.
+    // A half and a quarter take under a third of the room of the picture they are made from.
     Atlas reduced_{512};
     std::map<Sheet, std::vector<PackedPicture>> sheets_;
     std::vector<const PackedPicture*> byImageId_;
