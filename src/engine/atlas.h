@@ -15,8 +15,12 @@ public:
     // Larger pictures get a texture of their own.
     static constexpr int kLargestShared = 330;
 
-    // The side of the first few pages, which hold a small scene's pictures without room to spare.
-    explicit Atlas(int smallPageSide = 1024) : smallPageSide_(smallPageSide) {}
+    // The side of the first few pages, which hold a small scene's pictures without room to spare,
+    // and of those that follow.
+    static constexpr int kSmallPageSide = 1024;
+    static constexpr int kPageSide = 2048;
+
+    explicit Atlas(int smallPageSide = kSmallPageSide) : smallPageSide_(smallPageSide) {}
 
     // Once the scene is on, a page is made in the middle of a frame, and making a large one
     // would hold that frame up.
@@ -30,7 +34,6 @@ private:
     // A scene with few pictures, such as a menu, needs no more than a few small pages, and leaves
     // no large one mostly empty; an army's frames go on to larger pages.
     static constexpr int kSmallPages = 4;
-    static constexpr int kPageSide = 2048;
     static constexpr int kShelfStep = 8;
 
     struct Shelf {

@@ -82,7 +82,7 @@ private:
     // A view shows mostly one or the other, so keeping them apart keeps batches long.
     Atlas fullSize_;
     // A half and a quarter take under a third of the room of the picture they are made from.
-    Atlas reduced_{512};
+    Atlas reduced_{Atlas::kSmallPageSide / 2};
     std::map<Sheet, std::vector<PackedPicture>> sheets_;
     std::vector<const PackedPicture*> byImageId_;
     Patch spark_;

@@ -128,7 +128,7 @@ TEST(Atlas, MakesLargePagesOnlyBeforeTheSceneIsOn) {
     MeasuringCanvas canvas;
     Atlas atlas;
     const Bitmap picture(302, 302);
-    const auto largePages = [&] { return std::ranges::count(canvas.sides, 2048); };
+    const auto largePages = [&] { return std::ranges::count(canvas.sides, Atlas::kPageSide); };
     for (int i = 0; i < 80; ++i) atlas.add(canvas, picture, {300, 300});
     const auto before = largePages();
     EXPECT_GT(before, 0);
