@@ -85,7 +85,8 @@ bool makeWayForWriting() {
         return false;
     }
     if (fileState == FileState::Damaged) {
-        if (!setFileAside(savePath(), ".damaged")) return false;
+        // One the player has made read-only stays where it is, damaged or not.
+        if (!mayReplaceFile(savePath()) || !setFileAside(savePath(), ".damaged")) return false;
         logLine("The damaged %s was set aside", savePath().c_str());
         fileState = FileState::Sound;
     }

@@ -213,6 +213,32 @@ TEST_F(SaveStore, KeepsWhatTheGameOrThePlayerCouldHaveWritten) {
     }
 }
 
+TEST_F(SaveStore, LeavesASaveThatThePlayerMadeReadOnly) {
+    namespace fs = std::filesystem;
+    for (const std::string& plain : {std::string(kGoodSave), std::string("Gold=5%\x01")}) {
+        SCOPED_TRACE(plain);
+        const std::string saved = scrambled(plain);
+        replaceFile(file(), saved);
+        fs::permissions(file(),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        game.relaunch();
+
+        const LogCapture log;
+        EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 7));
+        EXPECT_FALSE(TheGame::setValueForKeyDB("SeignioryName", "Osman"));
+        EXPECT_FALSE(TheGame::replaceDB({{"Gold", "8"}}));
+        EXPECT_EQ(log.lines().size(), 3u);
+        EXPECT_EQ(fs::status(file()).permissions(), fs::perms(0444));
+        EXPECT_EQ(bytes(), saved);
+        EXPECT_EQ(copiesAside(), std::vector<std::string>{});
+        EXPECT_EQ(TheGame::getIntValueForKeyDB("Gold"), 7);
+
+        fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("Gold", 9));
+        fs::remove(file(".damaged"));
+    }
+}
+
 // The store before this rule took a file as sound when any one piece read as a pair.
 bool wasTakenAsSound(std::string_view plain) {
     for (const std::string& piece : TheGame::split(plain, '%')) {
