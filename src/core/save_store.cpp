@@ -1,12 +1,15 @@
 // The player's progress: "key=value%" pairs in one scrambled file, cached in memory and written
 // whole at every change.
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "core/the_game.h"
 #include "engine/durable_file.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/utf8.h"
 
 namespace sancak {
 namespace {
@@ -22,12 +25,36 @@ std::string savePath() {
     return writablePath() + "db2.txt";
 }
 
-SavePairs parsePairs(std::string_view plain) {
+// The game's keys are letters, digits and "_", beginning with a letter, in every build, and its
+// values are text. Random damage, or the scramble of another build's key, leaves other bytes.
+bool isLetter(char character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
+bool isKeyShaped(std::string_view key) {
+    const auto isKeyCharacter = [](char character) {
+        return isLetter(character) || (character >= '0' && character <= '9') || character == '_';
+    };
+    return !key.empty() && isLetter(key[0]) && std::all_of(key.begin(), key.end(), isKeyCharacter);
+}
+
+bool isText(std::string_view text) {
+    return isUtf8(text) && std::none_of(text.begin(), text.end(), [](char character) {
+               return static_cast<unsigned char>(character) < ' ' || character == '\x7F';
+           });
+}
+
+// Nothing unless every piece is a pair that the game could have written: it then cannot make
+// sense of the file.
+std::optional<SavePairs> parsePairs(std::string_view plain) {
     SavePairs pairs;
     for (const std::string& piece : TheGame::split(plain, '%')) {
         const size_t equals = piece.find('=');
-        if (equals == piece.npos || equals == 0) continue;
-        pairs.try_emplace(piece.substr(0, equals), piece.substr(equals + 1));
+        if (equals == piece.npos) return {};
+        std::string key = piece.substr(0, equals);
+        std::string value = piece.substr(equals + 1);
+        if (!isKeyShaped(key) || !isText(value)) return {};
+        pairs.try_emplace(std::move(key), std::move(value));
     }
     return pairs;
 }
@@ -37,16 +64,18 @@ SavePairs& cache() {
     if (!pairs.empty()) return pairs;
 
     if (const auto bytes = readOrCreateFile(savePath())) {
-        pairs = parsePairs(TheGame::decrypt(*bytes, kScrambleKey));
-        fileState = pairs.empty() && !bytes->empty() ? FileState::Damaged : FileState::Sound;
+        auto read = parsePairs(TheGame::decrypt(*bytes, kScrambleKey));
+        fileState = read ? FileState::Sound : FileState::Damaged;
+        if (read) pairs = std::move(*read);
     } else {
         fileState = FileState::Unreadable;
     }
     return pairs;
 }
 
+// Only what reads back as it was, so that the game never writes a file it would take as damaged.
 bool canBeStored(const std::string& key, const std::string& value) {
-    return !key.empty() && key.find_first_of("=%") == key.npos && value.find('%') == value.npos;
+    return isKeyShaped(key) && isText(value) && value.find('%') == value.npos;
 }
 
 // The player may yet get back what such a file holds, so it is never lost to a new one.
@@ -56,7 +85,8 @@ bool makeWayForWriting() {
         return false;
     }
     if (fileState == FileState::Damaged) {
-        if (!setFileAside(savePath(), ".damaged")) return false;
+        // One the player has made read-only stays where it is, damaged or not.
+        if (!mayReplaceFile(savePath()) || !setFileAside(savePath(), ".damaged")) return false;
         logLine("The damaged %s was set aside", savePath().c_str());
         fileState = FileState::Sound;
     }

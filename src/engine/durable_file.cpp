@@ -1,5 +1,6 @@
 #include "engine/durable_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,7 +54,19 @@ std::optional<std::string> readOrCreateFile(const std::string& path) {
     return bytes;
 }
 
+bool mayReplaceFile(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return true;
+    // Root may write it all the same, so the mode's bits tell whether the player forbade it.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return failed("write", path);
+    }
+    return access(path.c_str(), W_OK) == 0 || failed("write", path);
+}
+
 bool replaceFile(const std::string& path, std::string_view bytes) {
+    if (!mayReplaceFile(path)) return false;
     const std::string draft = path + ".new";
     if (writeToDisk(draft, bytes) && moveFile(draft, path)) return true;
     unlink(draft.c_str());

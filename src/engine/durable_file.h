@@ -11,6 +11,9 @@ namespace sancak {
 // Creates the file empty when there is none. Nothing when it is there but cannot be read.
 std::optional<std::string> readOrCreateFile(const std::string& path);
 
+// False, with a log line, when the file is there and has been made read-only.
+bool mayReplaceFile(const std::string& path);
+
 // False, with a log line, when the old file had to stay.
 bool replaceFile(const std::string& path, std::string_view bytes);
 

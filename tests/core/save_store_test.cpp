@@ -4,8 +4,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <random>
 
 #include "core/the_game.h"
 #include "engine/durable_file.h"
@@ -24,16 +28,35 @@ protected:
     // The key is a setting of the build, but a known text gives it away.
     std::string scrambleKey() {
         TheGame::replaceDB({{"abcd", "efg"}});
-        return TheGame::decrypt(bytes(), "abcd=efg%");
+        std::string key = TheGame::decrypt(bytes(), "abcd=efg%");
+        replaceFile(file(), "");
+        return key;
+    }
+
+    std::string scrambled(std::string_view plain) {
+        return TheGame::encrypt(std::string(plain), key);
+    }
+
+    // All the saves that lie beside the file, by name.
+    std::vector<std::string> copiesAside() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(writablePath())) {
+            const std::string name = entry.path().filename();
+            if (name != "db2.txt") names.push_back(name);
+        }
+        return names;
     }
 
     FreshGame game;
+    const std::string key = scrambleKey();
 };
 
+constexpr const char* kGoodSave =
+    "ChargeCurrentLevel=1%CompletedBattle_0_3=true%Gold=1200%IsEuropean=0%"
+    "PreferredLanguage=tr%SeignioryName=Ertuğrul Bey%";
+
 TEST_F(SaveStore, WritesSortedPairsUnderARepeatingKey) {
-    const std::string key = scrambleKey();
     ASSERT_THAT(key, testing::MatchesRegex("[0-9]{9}"));
-    replaceFile(file(), "");
 
     TheGame::setIntValueForKeyDB("IsEuropean", 0);
     TheGame::setIntValueForKeyDB("Gold", 1200);
@@ -41,9 +64,7 @@ TEST_F(SaveStore, WritesSortedPairsUnderARepeatingKey) {
 }
 
 TEST_F(SaveStore, ReadsWhatItCanOfAnOddFile) {
-    replaceFile(file(), TheGame::encrypt("a=b=c%=x%%junk%k=%a=late%n= -12x%w=word%"
-                                         "huge=99999999999999999999%",
-                                         scrambleKey()));
+    replaceFile(file(), scrambled("a=b=c%k=%a=late%n= -12x%w=word%huge=99999999999999999999%"));
     game.relaunch();
 
     EXPECT_EQ(TheGame::getAllKeyValuePairsDB().size(), 5u);
@@ -58,15 +79,31 @@ TEST_F(SaveStore, ReadsWhatItCanOfAnOddFile) {
     EXPECT_EQ(TheGame::gold, std::numeric_limits<std::int64_t>::max());
 }
 
-TEST_F(SaveStore, KeepsEveryByteButRefusesItsOwnSeparators) {
+TEST_F(SaveStore, KeepsEveryTextByteButRefusesWhatWouldReadAsDamage) {
+    // Against each digit of the key, so that the file holds every byte, zero and line end too.
     std::string value;
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte != '%') value.append(9, static_cast<char>(byte));
+    for (char byte = ' '; byte < '\x7F'; ++byte) {
+        if (byte != '%') value.append(9, byte);
     }
+    for (int copies = 9; copies > 0; --copies) value += "ğİş Ωж ع 中 😀";
     EXPECT_TRUE(TheGame::setValueForKeyDB("all", value));
-    EXPECT_FALSE(TheGame::setValueForKeyDB("SeignioryName", "x%Gold=9"));
-    EXPECT_FALSE(TheGame::setValueForKeyDB("a%b", "1"));
-    EXPECT_FALSE(TheGame::setValueForKeyDB("a=b", "1"));
+    for (const auto& [badKey, badValue] : std::vector<std::pair<std::string, std::string>>{
+             {"SeignioryName", "x%Gold=9"},
+             {"SeignioryName", "a\nb"},
+             {"SeignioryName", std::string("a\0b", 3)},
+             {"SeignioryName", "a\x7F"},
+             {"SeignioryName", "Ertu\xC4"},
+             {"SeignioryName", "\xFF"},
+             {"a%b", "1"},
+             {"a=b", "1"},
+             {"", "1"},
+             {"Gold ", "1"},
+             {"_Gold", "1"},
+             {"9Gold", "1"},
+             {"Gölge", "1"},
+         }) {
+        EXPECT_FALSE(TheGame::setValueForKeyDB(badKey, badValue)) << badKey << '=' << badValue;
+    }
 
     game.relaunch();
     EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), (SavePairs{{"all", value}}));
@@ -89,6 +126,218 @@ TEST_F(SaveStore, SetsEachDamagedFileAside) {
     }
     EXPECT_EQ(bytes(".damaged"), "\xF1\xF2");
     EXPECT_EQ(bytes(".damaged2"), "\xF3");
+}
+
+// Each is what the menu's first write at load would have replaced with a fresh save.
+TEST_F(SaveStore, SetsADamagedSaveAsideByteForByteBeforeTheFirstWrite) {
+    std::string otherKey = key;
+    for (char& digit : otherKey) digit = static_cast<char>('0' + (digit - '0' + 1) % 10);
+    std::string shifted = scrambled(kGoodSave);
+    shifted.erase(20, 4);
+    std::mt19937 chance(7);
+    std::string noise(300, '\0');
+    for (char& byte : noise) byte = static_cast<char>(chance());
+
+    const struct {
+        const char* damage;
+        std::string saved;
+    } cases[] = {
+        {"noise", noise},
+        {"scrambled under another build's key", TheGame::encrypt(kGoodSave, otherKey)},
+        {"bytes lost, the rest out of step with the key", shifted},
+        {"an odd byte within a key", scrambled("Gold=1200%Is\xB1uropean=0%")},
+        {"a control byte within a value", scrambled("Gold=12\x03"
+                                                    "00%IsEuropean=0%")},
+        {"a character cut in two", scrambled("Gold=1200%SeignioryName=Ertu\xC4%")},
+        {"a line end between pairs", scrambled("Gold=1200%\nIsEuropean=0%")},
+        {"cut short", scrambled("Gold=1200%IsEuro")},
+        {"a piece without a pair", scrambled("Gold=1200%junk%IsEuropean=0%")},
+        {"a piece without a key", scrambled("Gold=1200%=0%")},
+        {"an empty piece", scrambled("Gold=1200%%IsEuropean=0%")},
+    };
+    const LogCapture quiet;
+    for (const auto& [damage, saved] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove(file(".damaged"));
+        replaceFile(file(), saved);
+        game.relaunch();
+
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), SavePairs{});
+        EXPECT_EQ(TheGame::getIntValueForKeyDB("Gold"), -1);
+        EXPECT_EQ(bytes(), saved);
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("ChargeCurrentLevel", 1));
+        EXPECT_EQ(copiesAside(), std::vector<std::string>{"db2.txt.damaged"});
+        EXPECT_EQ(bytes(".damaged"), saved);
+        EXPECT_EQ(TheGame::decrypt(bytes(), key), "ChargeCurrentLevel=1%");
+    }
+}
+
+TEST_F(SaveStore, KeepsWhatTheGameOrThePlayerCouldHaveWritten) {
+    const struct {
+        const char* save;
+        std::string plain;
+        SavePairs pairs;
+    } cases[] = {
+        {"the game's own",
+         kGoodSave,
+         {{"ChargeCurrentLevel", "1"},
+          {"CompletedBattle_0_3", "true"},
+          {"Gold", "1200"},
+          {"IsEuropean", "0"},
+          {"PreferredLanguage", "tr"},
+          {"SeignioryName", "Ertuğrul Bey"}}},
+        {"keys of older and newer builds",
+         "CompletedBattle_mlt_9_99=true%LastPlayedHero=Osman%zoom2=1.5%",
+         {{"CompletedBattle_mlt_9_99", "true"}, {"LastPlayedHero", "Osman"}, {"zoom2", "1.5"}}},
+        {"edited by hand",
+         "Gold=99999%IsEuropean=1%Gold=5%note=a = b!%k=%SeignioryName=Kara Mustafa Paşa%",
+         {{"Gold", "99999"},
+          {"IsEuropean", "1"},
+          {"note", "a = b!"},
+          {"k", ""},
+          {"SeignioryName", "Kara Mustafa Paşa"}}},
+        {"empty", "", {}},
+    };
+    for (const auto& [save, plain, pairs] : cases) {
+        SCOPED_TRACE(save);
+        replaceFile(file(), scrambled(plain));
+        game.relaunch();
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), pairs);
+
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("HealCurrentLevel", 0));
+        game.relaunch();
+        SavePairs kept = pairs;
+        kept["HealCurrentLevel"] = "0";
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), kept);
+        EXPECT_EQ(copiesAside(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(SaveStore, LeavesASaveThatThePlayerMadeReadOnly) {
+    namespace fs = std::filesystem;
+    for (const std::string& plain : {std::string(kGoodSave), std::string("Gold=5%\x01")}) {
+        SCOPED_TRACE(plain);
+        const std::string saved = scrambled(plain);
+        replaceFile(file(), saved);
+        fs::permissions(file(),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        game.relaunch();
+
+        const LogCapture log;
+        EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 7));
+        EXPECT_FALSE(TheGame::setValueForKeyDB("SeignioryName", "Osman"));
+        EXPECT_FALSE(TheGame::replaceDB({{"Gold", "8"}}));
+        EXPECT_EQ(log.lines().size(), 3u);
+        EXPECT_EQ(fs::status(file()).permissions(), fs::perms(0444));
+        EXPECT_EQ(bytes(), saved);
+        EXPECT_EQ(copiesAside(), std::vector<std::string>{});
+        EXPECT_EQ(TheGame::getIntValueForKeyDB("Gold"), 7);
+
+        fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("Gold", 9));
+        fs::remove(file(".damaged"));
+    }
+}
+
+// The store before this rule took a file as sound when any one piece read as a pair.
+bool wasTakenAsSound(std::string_view plain) {
+    for (const std::string& piece : TheGame::split(plain, '%')) {
+        const size_t equals = piece.find('=');
+        if (equals != piece.npos && equals > 0) return true;
+    }
+    return plain.empty();
+}
+
+// A save as the game leaves it after some play.
+std::string aPlayedSave(std::mt19937& chance) {
+    const auto upTo = [&](unsigned most) { return std::to_string(chance() % (most + 1)); };
+    SavePairs save{{"SeignioryName", "Kayı"},
+                   {"PreferredLanguage", "en"},
+                   {"IsEuropean", upTo(1)},
+                   {"IsMusicOff", upTo(1)},
+                   {"Gold", upTo(100000)}};
+    for (const char* line : {"Tatar", "TatarArcher", "Serden", "Siege", "Cannon"})
+        save[std::string(line) + "CurrentLevel"] = upTo(5);
+    for (const char* ability : {"Charge", "Heal", "DefenceBoost", "AttackBoost", "Convert"}) {
+        save[std::string(ability) + "CurrentLevel"] = upTo(5);
+        save[std::string(ability) + "CurrentLevelEuropean"] = upTo(5);
+    }
+    for (unsigned battle = chance() % 60; battle > 0; --battle) {
+        save["CompletedBattle_" + std::to_string(battle / 30) + '_' + std::to_string(battle % 30)] =
+            "true";
+    }
+    std::string plain;
+    for (const auto& [key, value] : save) plain += key + '=' + value + '%';
+    return plain;
+}
+
+TEST_F(SaveStore, LosesAlmostNoDamagedSave) {
+    std::mt19937 chance(1453);
+    const auto below = [&](size_t most) { return static_cast<size_t>(chance() % most); };
+    const auto noise = [&](size_t length) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(chance());
+        return bytes;
+    };
+    const struct {
+        const char* damage;
+        std::function<std::string(std::string)> harm;
+        int mostLostInAHundred;
+    } kinds[] = {
+        {"a few bytes changed",
+         [&](std::string saved) {
+             for (size_t left = 1 + below(3); left > 0; --left)
+                 saved[below(saved.size())] = noise(1)[0];
+             return saved;
+         },
+         15},
+        {"a run lost",
+         [&](std::string saved) { return saved.erase(below(saved.size()), 1 + below(40)); }, 15},
+        {"a run doubled",
+         [&](std::string saved) {
+             const size_t at = below(saved.size());
+             return saved.insert(below(saved.size()), saved.substr(at, 1 + below(40)));
+         },
+         5},
+        {"scrambled under another build's key",
+         [&](const std::string& saved) {
+             std::string otherKey = key;
+             while (otherKey == key) {
+                 for (char& digit : otherKey) digit = static_cast<char>('0' + below(10));
+             }
+             return TheGame::encrypt(TheGame::decrypt(saved, key), otherKey);
+         },
+         0},
+        {"noise", [&](const std::string&) { return noise(1 + below(600)); }, 0},
+    };
+
+    // What reads as nothing is set aside whole at the first write, as shown above; that is
+    // measured here without writing, which would take a while.
+    const auto isSetAside = [&](const std::string& saved) {
+        std::ofstream(file(), std::ios::binary) << saved;
+        resetTheGame();
+        return TheGame::getAllKeyValuePairsDB().empty();
+    };
+    constexpr int kRounds = 500;
+    int falseAlarms = 0;
+    for (const auto& [damage, harm, mostLostInAHundred] : kinds) {
+        int damaged = 0;
+        int lostBefore = 0;
+        int lostNow = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string good = scrambled(aPlayedSave(chance));
+            falseAlarms += isSetAside(good);
+            const std::string harmed = harm(good);
+            if (harmed == good || harmed.empty()) continue;
+            ++damaged;
+            lostBefore += wasTakenAsSound(TheGame::decrypt(harmed, key));
+            lostNow += !isSetAside(harmed);
+        }
+        std::printf("%s: %d damaged saves, %d would have been lost, %d are\n", damage, damaged,
+                    lostBefore, lostNow);
+        EXPECT_LE(lostNow * 100, mostLostInAHundred * damaged) << damage;
+    }
+    EXPECT_EQ(falseAlarms, 0);
 }
 
 TEST_F(SaveStore, NeverOverwritesAFileThatItCouldNotRead) {
