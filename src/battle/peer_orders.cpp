@@ -1,5 +1,7 @@
 // The other player's orders. Each is noted on the unit that it names, and the step carries out one
-// for each unit, so a later order of the same kind takes the place of an earlier one.
+// for each unit, so a later order of the same kind takes the place of an earlier one. The peer
+// commands only its own army, which this device sees as the enemy; of our units it may only kill
+// those whose deaths it decides, and convert them.
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "battle/ability_effects.h"
 #include "battle/battle_scene.h"
 #include "core/the_game.h"
+#include "engine/log.h"
 #include "lan/inbox.h"
 #include "lan/peer_link.h"
 
@@ -20,8 +23,29 @@ Unit* findUnit(const std::vector<Unit*>& list, int id) {
     return found != list.end() ? *found : nullptr;
 }
 
-void note(const std::vector<Unit*>& list, int id, bool Unit::*order) {
-    if (Unit* unit = findUnit(list, id)) unit->*order = true;
+// What each device decides is told in `succumb`, the targeting and the ability casts. A tester
+// has both devices decide everything.
+bool mayBeNamedByPeer(OrderType type, const Unit& unit) {
+    if (TheGame::isNesterActive) return true;
+    switch (type) {
+    case OrderType::UnitDieOrderMessage:
+        return unit.team == Team::Player || unit.unitType == UnitType::Barrel;
+    case OrderType::UnitConvertOrderMessage: return unit.team == Team::Player;
+    default: return unit.team == Team::Enemy;
+    }
+}
+
+// Null also for a unit that the peer has no say over; the order is then dropped.
+Unit* findUnitFor(OrderType type, const std::vector<Unit*>& list, int id) {
+    Unit* unit = findUnit(list, id);
+    if (unit == nullptr || mayBeNamedByPeer(type, *unit)) return unit;
+    logLine("Peer order %d for unit %d refused: not the peer's to give", static_cast<int>(type),
+            id);
+    return nullptr;
+}
+
+void note(OrderType type, const std::vector<Unit*>& list, int id, bool Unit::*order) {
+    if (Unit* unit = findUnitFor(type, list, id)) unit->*order = true;
 }
 
 int onTheMap(int coordinate, float length) {
@@ -63,53 +87,54 @@ void BattleScene::readPeerOrders() {
 }
 
 void BattleScene::unitMoveOrderCame(int id, int x, int y) {
-    Unit* unit = findUnit(units, id);
+    Unit* unit = findUnitFor(OrderType::UnitMoveOrderMessage, units, id);
     if (unit == nullptr) return;
     unit->pendingMoveX = onTheMap(x, mapNode->size().width);
     unit->pendingMoveY = onTheMap(y, mapNode->size().height);
 }
 
 void BattleScene::unitGuardOrderCame(int id, int x, int y) {
-    Unit* unit = findUnit(units, id);
+    Unit* unit = findUnitFor(OrderType::UnitGuardOrderMessage, units, id);
     if (unit == nullptr) return;
     unit->pendingGuardX = onTheMap(x, mapNode->size().width);
     unit->pendingGuardY = onTheMap(y, mapNode->size().height);
 }
 
 void BattleScene::unitAttackOrderCame(int attackerId, int targetId, int flag) {
-    Unit* attacker = findUnit(units, attackerId);
     Unit* target = findUnit(units, targetId);
-    if (attacker == nullptr || target == nullptr || attacker == target) return;
+    if (target == nullptr) return;
+    Unit* attacker = findUnitFor(OrderType::UnitAttackOrderMessage, units, attackerId);
+    if (attacker == nullptr || attacker == target) return;
     attacker->pendingAttackTarget = target;
     if (flag == 1) attacker->pendingAttackOrdered = true;
 }
 
 void BattleScene::unitDieOrderCame(int id) {
-    note(units, id, &Unit::pendingDie);
+    note(OrderType::UnitDieOrderMessage, units, id, &Unit::pendingDie);
 }
 
 void BattleScene::unitChargeOrderCame(int id) {
-    note(units, id, &Unit::pendingCharge);
+    note(OrderType::UnitChargeOrderMessage, units, id, &Unit::pendingCharge);
 }
 
 void BattleScene::unitHealOrderCame(int id) {
-    note(units, id, &Unit::pendingHeal);
+    note(OrderType::UnitHealOrderMessage, units, id, &Unit::pendingHeal);
 }
 
 void BattleScene::unitDefenceBoostOrderCame(int id) {
-    note(units, id, &Unit::pendingDefenceBoost);
+    note(OrderType::UnitDefenceBoostOrderMessage, units, id, &Unit::pendingDefenceBoost);
 }
 
 void BattleScene::unitAttackBoostOrderCame(int id) {
-    note(units, id, &Unit::pendingAttackBoost);
+    note(OrderType::UnitAttackBoostOrderMessage, units, id, &Unit::pendingAttackBoost);
 }
 
 void BattleScene::unitResurrectOrderCame(int id) {
-    note(deadUnits, id, &Unit::pendingResurrect);
+    note(OrderType::UnitResurrectOrderMessage, deadUnits, id, &Unit::pendingResurrect);
 }
 
 void BattleScene::unitConvertOrderCame(int id) {
-    note(units, id, &Unit::pendingConvert);
+    note(OrderType::UnitConvertOrderMessage, units, id, &Unit::pendingConvert);
 }
 
 void BattleScene::applyPeerResurrections() {

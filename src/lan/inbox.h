@@ -3,6 +3,7 @@
 // so; whatever arrives at a closed mailbox is dropped.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <utility>
@@ -30,6 +31,20 @@ public:
         return true;
     }
 
+    // As `post`, but in the place of an unread letter that `isSame` picks, if there is one.
+    template <typename Same>
+    bool replace(Letter letter, Same isSame) {
+        const std::lock_guard lock(mutex_);
+        const auto unread = std::ranges::find_if(letters_, isSame);
+        if (unread != letters_.end()) {
+            *unread = std::move(letter);
+            return true;
+        }
+        if (letters_.size() >= capacity_) return false;
+        if (isOpen_) letters_.push_back(std::move(letter));
+        return true;
+    }
+
     // Everything that came since the last call, oldest first.
     std::vector<Letter> take() {
         const std::lock_guard lock(mutex_);
@@ -49,9 +64,48 @@ private:
     bool isOpen_;
 };
 
+// Every device announces itself every two seconds, but asks to play only once. So a sender's newer
+// announcement takes the place of its unread older one, and the requests have room of their own:
+// no crowd of announcements, however loud, can push a request out.
+class LobbyMailbox {
+public:
+    constexpr LobbyMailbox(std::size_t senders, std::size_t requests)
+        : announcements_(senders), requests_(requests) {}
+
+    void open() {
+        announcements_.open();
+        requests_.open();
+    }
+    void close() {
+        announcements_.close();
+        requests_.close();
+    }
+
+    bool post(LobbyMessage letter) {
+        if (letter.type == LobbyMessage::Type::PeerRequestMessage) {
+            return requests_.post(std::move(letter));
+        }
+        const std::string sender = letter.senderIp;
+        return announcements_.replace(std::move(letter), [&](const LobbyMessage& unread) {
+            return unread.senderIp == sender;
+        });
+    }
+
+    // The announcements, each sender's where its first came, then the requests, oldest first.
+    std::vector<LobbyMessage> take() {
+        std::vector<LobbyMessage> letters = announcements_.take();
+        std::ranges::move(requests_.take(), std::back_inserter(letters));
+        return letters;
+    }
+
+private:
+    Mailbox<LobbyMessage> announcements_;
+    Mailbox<LobbyMessage> requests_;
+};
+
 struct Inbox {
     // The menu's two. The numbers of a battle start are the peer's word, not yet checked.
-    static inline Mailbox<LobbyMessage> lobby{256};
+    static inline LobbyMailbox lobby{256, 256};
     static inline Mailbox<Order> battleStarts{16};
 
     // The battle's: every other order.

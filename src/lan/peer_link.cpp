@@ -6,6 +6,7 @@
 #include "lan/inbox.h"
 #include "lan/tcp_client.h"
 #include "lan/tcp_server.h"
+#include "lan/wiretap.h"
 
 namespace sancak {
 namespace {
@@ -37,6 +38,12 @@ void forgetRequestsOfTheTurnedAway() {
 
 bool PeerLink::isPaired() {
     return TheGame::mypeerTarget == TheGame::mypeerRequester && isAddress(TheGame::mypeerTarget);
+}
+
+bool PeerLink::isLinked() {
+    if (!isPaired()) return false;
+    if (const Wiretap* tap = Wiretap::current()) return tap->isLinkUp;
+    return TCPServer::hasPeer() && TCPClient::isConnected();
 }
 
 bool PeerLink::isAddress(const std::string& text) {

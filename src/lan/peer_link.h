@@ -11,6 +11,9 @@ public:
     // Each of the two players has asked for the other.
     static bool isPaired();
 
+    // Paired, and both connections stand: orders can go either way, so a battle can be shared.
+    static bool isLinked();
+
     // Long enough to be somebody's dotted address.
     static bool isAddress(const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <netinet/tcp.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include "core/the_game.h"
@@ -17,6 +18,8 @@ namespace {
 // A peer that does not answer is given up after some seven seconds, not the usual two minutes.
 constexpr int kConnectRetries = 2;
 constexpr std::size_t kBlockSize = 4096;
+
+std::atomic<bool> isListening = false;
 
 SocketThread& clientThread() {
     static SocketThread thread;
@@ -88,15 +91,21 @@ void TCPClient::startServer(const std::string& peerAddress) {
     const Socket connection = connectTo(peerAddress);
     if (!connection) return;
 
+    isListening = true;
     OrderReader reader;
     std::array watched{pollfd{connection.descriptor(), POLLIN, 0}};
-    while (clientThread().waitFor(watched)) {
-        if (!receiveBlock(connection, reader)) return;
+    while (clientThread().waitFor(watched) && receiveBlock(connection, reader)) {
     }
+    isListening = false;
+}
+
+bool TCPClient::isConnected() {
+    return isListening;
 }
 
 void TCPClient::hangUp() {
     clientThread().stop();
+    isListening = false;
     startedOnce = false;
 }
 

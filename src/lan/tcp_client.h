@@ -14,6 +14,9 @@ public:
     // Connects to `TheGame::mypeerTarget`.
     static void CreateThread();
 
+    // Has reached the peer's server and is listening to it.
+    static bool isConnected();
+
     // For `PeerLink`.
     static void hangUp();
 

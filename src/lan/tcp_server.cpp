@@ -62,6 +62,11 @@ public:
         peer_ = std::move(caller);
     }
 
+    bool isConnected() {
+        const std::lock_guard lock(mutex_);
+        return static_cast<bool>(peer_);
+    }
+
     bool queue(const std::string& message) {
         const std::lock_guard lock(mutex_);
         if (!peer_) return false;
@@ -133,6 +138,10 @@ bool answerDoor(const std::string& peerAddress) {
 
 void TCPServer::CreateThread() {
     admitOnly(TheGame::mypeerTarget);
+}
+
+bool TCPServer::hasPeer() {
+    return server().outbox.isConnected();
 }
 
 void TCPServer::admitOnly(const std::string& address) {

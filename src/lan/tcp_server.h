@@ -17,6 +17,9 @@ public:
     // Never waits: the order goes out whole and in its turn, or the failure is logged.
     static void sendData(const Order& order);
 
+    // The chosen peer has called and is listening.
+    static bool hasPeer();
+
     // Hangs up on the present peer, if any, and admits only `address` from now on. For `PeerLink`.
     static void admitOnly(const std::string& address);
 

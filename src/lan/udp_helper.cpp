@@ -16,6 +16,10 @@ namespace {
 // Sent when this device cannot listen. No listener answers it.
 constexpr std::string_view kBeacon = "baner lan godos";
 
+// Some thousands of datagrams, so that a request outlasts a moment in which a crowd of
+// announcements comes faster than the listener is given time to read. The system may allow less.
+constexpr int kListenerBufferBytes = 4 << 20;
+
 struct Discovery {
     Socket sender;
     Address everyone;
@@ -42,7 +46,10 @@ Socket openListener() {
         return Socket();
     }
     Socket listener = Socket::open(SOCK_DGRAM);
-    if (listener && listener.bindTo(address)) return listener;
+    if (listener && listener.bindTo(address)) {
+        listener.setOption(SOL_SOCKET, SO_RCVBUF, kListenerBufferBytes);
+        return listener;
+    }
     std::perror(listener ? "UDP listener: bind" : "UDP listener: socket");
     std::fputs("UDP listener: failed to bind socket\n", stderr);
     return Socket();

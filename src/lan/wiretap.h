@@ -21,6 +21,8 @@ public:
 
     std::vector<Order> orders;
     std::vector<std::string> broadcasts;
+    // Whether the order link of a pairing stands.
+    bool isLinkUp = true;
 };
 
 }  // namespace sancak

@@ -53,7 +53,7 @@ void MenuScene::goToBattle() {
     const bool isOpen = TheGame::isMultiplayer ? battle.isUnlockedInMulti : battle.isUnlocked;
     if (!isOpen || !goButton->isVisible()) return;
 
-    TheGame::isMultiplayer = PeerLink::isPaired();
+    TheGame::isMultiplayer = PeerLink::isLinked();
     if (!TheGame::isMultiplayer && askForMissingNeed()) return;
     if (applyGoCodes()) return;
 

@@ -13,14 +13,16 @@
 namespace sancak {
 namespace {
 
-void drawSlot(const NetworkPlayer& player) {
+// Until the order link stands, a pair looks as if this player's request were still unanswered.
+void drawSlot(const NetworkPlayer& player, bool showsRequester) {
     if (player.ip.empty()) {
         player.button->setColour(kBlack);
         player.button->setOpacity(40);
         return;
     }
     setCaption(player.button, player.name);
-    player.button->setColour(player.ip == TheGame::mypeerRequester ? kWhite : kBlue);
+    const bool isRequester = showsRequester && player.ip == TheGame::mypeerRequester;
+    player.button->setColour(isRequester ? kWhite : kBlue);
     player.button->setOpacity(player.ip == TheGame::mypeerTarget ? 254 : 122);
 }
 
@@ -74,7 +76,9 @@ void MenuScene::readNetworkMail() {
             incomingPeerRequestFrom_To_TargetIP(message.senderIp, message.name);
         }
     }
-    if (PeerLink::hasJustEnded()) updateNetworkPlayerButtons();
+    if (PeerLink::hasJustEnded() || PeerLink::isLinked() != TheGame::isMultiplayer) {
+        updateNetworkPlayerButtons();
+    }
     for (const Order& order : Inbox::battleStarts.take()) {
         enterBattleOrderCameFromPeer(order.fields[0], order.fields[1]);
     }
@@ -101,16 +105,20 @@ void MenuScene::incomingPeerRequestFrom_To_TargetIP(const std::string& senderIp,
     } else if (senderIp == TheGame::mypeerRequester) {
         TheGame::mypeerRequester.clear();
     }
-    // At once, or the peer could start a battle before this device has connected to hear of it.
+    // At once: the peer cannot start a battle before this device has connected to hear of it.
     if (PeerLink::isPaired()) updateNetworkPlayerButtons();
 }
 
 void MenuScene::updateNetworkPlayerButtons() {
-    for (const NetworkPlayer& player : TheGame::networkPlayers) drawSlot(player);
-
     const bool isPaired = PeerLink::isPaired();
     if (isPaired && !std::exchange(TCPClient::startedOnce, true)) TCPClient::CreateThread();
-    if (std::exchange(TheGame::isMultiplayer, isPaired) != isPaired) rebuildCampaign();
+
+    // The battle of a pair whose orders cannot go both ways would be fought alone.
+    const bool isLinked = PeerLink::isLinked();
+    for (const NetworkPlayer& player : TheGame::networkPlayers) {
+        drawSlot(player, isLinked || !isPaired);
+    }
+    if (std::exchange(TheGame::isMultiplayer, isLinked) != isLinked) rebuildCampaign();
 }
 
 void MenuScene::askToPlay(const NetworkPlayer& player) {

@@ -36,7 +36,7 @@ void dropIn(Sprite* sprite, float rx, float ry, float seconds) {
 void MenuScene::init() {
     TheGame::determineLanguageAndFont();
     TheGame::menuSceneLanguageRestarted = false;
-    TheGame::isMultiplayer = PeerLink::isPaired();
+    TheGame::isMultiplayer = PeerLink::isLinked();
     ages = loadProgress();
     seignioryName = TheGame::getSeignioryNameDB();
     const bool isNewPlayer = seignioryName.empty();

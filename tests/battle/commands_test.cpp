@@ -153,6 +153,63 @@ TEST_F(Duel, ThePeerKillsRaisesConvertsAndLeaves) {
     EXPECT_TRUE(battle.leavingScene);
 }
 
+// The peer commands its own army, our enemy. Of ours it kills what it has hit and converts.
+TEST_F(Duel, ThePeerIsObeyedOnlyForTheUnitsThatAreItsToCommand) {
+    using Noted = bool (*)(const Unit&);
+    struct Case {
+        OrderType type;
+        Team takenFor;
+        Noted isNoted;
+    };
+    const auto pendingMove = [](const Unit& unit) { return unit.pendingMoveX >= 0; };
+    const auto pendingAttack = [](const Unit& unit) { return unit.pendingAttackTarget != nullptr; };
+    const auto pendingGuard = [](const Unit& unit) { return unit.pendingGuardX >= 0; };
+    const auto pendingDie = [](const Unit& unit) { return unit.pendingDie; };
+    const auto pendingCharge = [](const Unit& unit) { return unit.pendingCharge; };
+    const auto pendingHeal = [](const Unit& unit) { return unit.pendingHeal; };
+    const auto pendingDefence = [](const Unit& unit) { return unit.pendingDefenceBoost; };
+    const auto pendingAttackBoost = [](const Unit& unit) { return unit.pendingAttackBoost; };
+    const auto pendingResurrect = [](const Unit& unit) { return unit.pendingResurrect; };
+    const auto pendingConvert = [](const Unit& unit) { return unit.pendingConvert; };
+    for (const auto& [type, takenFor, isNoted] : {
+             Case{OrderType::UnitMoveOrderMessage, Team::Enemy, pendingMove},
+             Case{OrderType::UnitAttackOrderMessage, Team::Enemy, pendingAttack},
+             Case{OrderType::UnitGuardOrderMessage, Team::Enemy, pendingGuard},
+             Case{OrderType::UnitChargeOrderMessage, Team::Enemy, pendingCharge},
+             Case{OrderType::UnitHealOrderMessage, Team::Enemy, pendingHeal},
+             Case{OrderType::UnitDefenceBoostOrderMessage, Team::Enemy, pendingDefence},
+             Case{OrderType::UnitAttackBoostOrderMessage, Team::Enemy, pendingAttackBoost},
+             Case{OrderType::UnitResurrectOrderMessage, Team::Enemy, pendingResurrect},
+             Case{OrderType::UnitDieOrderMessage, Team::Player, pendingDie},
+             Case{OrderType::UnitConvertOrderMessage, Team::Player, pendingConvert},
+         }) {
+        Unit& mine = ours<Tatar>({500, 500});
+        Unit& peers = theirs<Tatar>({600, 500});
+        if (type == OrderType::UnitResurrectOrderMessage) {
+            for (Unit* unit : {&mine, &peers}) unit->die();
+            step();
+        }
+        const LogCapture log;
+        Inbox::post({type, {mine.id, peers.id, 1}});
+        Inbox::post({type, {peers.id, mine.id, 1}});
+        battle.readPeerOrders();
+        const int order = static_cast<int>(type);
+        EXPECT_EQ(isNoted(mine), takenFor == Team::Player) << order;
+        EXPECT_EQ(isNoted(peers), takenFor == Team::Enemy) << order;
+        const Unit& refused = takenFor == Team::Player ? peers : mine;
+        EXPECT_THAT(log.lines(),
+                    ElementsAre("Peer order " + std::to_string(order) + " for unit " +
+                                std::to_string(refused.id) + " refused: not the peer's to give"));
+        step();
+    }
+
+    // Either device decides the deaths of barrels.
+    const Unit& barrel = theirs<Barrel>({900, 900});
+    Inbox::post({OrderType::UnitDieOrderMessage, {barrel.id}});
+    step();
+    EXPECT_TRUE(barrel.dead);
+}
+
 TEST_F(Duel, IsLeftWhenTheLinkEnds) {
     PeerLink::reportBroken();
     step();

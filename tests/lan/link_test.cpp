@@ -103,9 +103,9 @@ Socket connectAsPeer() {
     return peer;
 }
 
-template <typename Letter>
-std::vector<Letter> collect(Mailbox<Letter>& mailbox, std::size_t count) {
-    std::vector<Letter> letters;
+template <typename Box>
+auto collect(Box& mailbox, std::size_t count) {
+    decltype(mailbox.take()) letters;
     eventually([&] {
         std::ranges::move(mailbox.take(), std::back_inserter(letters));
         return letters.size() >= count;

@@ -109,6 +109,29 @@ TEST_F(Lobby, TheGuestFollowsOnlyAnOrderThatNamesABattle) {
     EXPECT_FALSE(TheGame::isMaster || TheGame::crazyMode);
 }
 
+// Until orders can go both ways, the pair is not made: its battle would be fought alone.
+TEST_F(Lobby, APairIsMadeOnlyOnceItsOrderLinkStands) {
+    open();
+    wire.isLinkUp = false;
+    pair();
+    EXPECT_TRUE(PeerLink::isPaired());
+    EXPECT_FALSE(TheGame::isMultiplayer);
+    EXPECT_EQ(look(0), (Look{kBlue, 254}));  // asked, as if no answer had come
+
+    wire.isLinkUp = true;
+    game.advance(0.15f);
+    EXPECT_TRUE(TheGame::isMultiplayer);
+    EXPECT_EQ(look(0), (Look{kWhite, 254}));
+
+    wire.isLinkUp = false;
+    game.advance(0.15f);
+    EXPECT_FALSE(TheGame::isMultiplayer);
+    pickBattle(0);
+    tap(menu().goButton);  // the player's own battle, which begins with its story
+    EXPECT_FALSE(TheGame::isMultiplayer);
+    EXPECT_THAT(wire.orders, ElementsAre());
+}
+
 TEST_F(Lobby, ABrokenLinkGivesBackTheOwnCampaignAndAllowsANewPairing) {
     open({{"SeignioryName", "Kayı"}, {"CompletedBattle_0_18", "true"}});
     for (int round = 0; round < 2; ++round) {
