@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "battle/abilities.h"
 #include "battle/display/widgets.h"
 #include "battle/display_fixture.h"
 #include "engine/emitter.h"
@@ -10,6 +13,16 @@ namespace {
 using Display = DisplayFixture;
 using testing::ElementsAre;
 using testing::StartsWith;
+
+void forEachLabel(const Node& node, const std::function<void(const Label&)>& visit) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) visit(*label);
+    for (const auto& child : node.children()) forEachLabel(*child, visit);
+}
+
+void speakArabic() {
+    TheGame::isLanguageEnglish = false;
+    TheGame::isLanguageArabic = true;
+}
 
 TEST_F(Display, ShowsAButtonForEachKindOfSoldierAndClosesTheGaps) {
     begin();
@@ -67,6 +80,36 @@ TEST_F(Display, ThePauseMenuStopsTheBattleSavesSettingsAndCyclesThePace) {
     press(battle->continueButton);
     EXPECT_FALSE(game.isPaused());
     EXPECT_FALSE(isInView(battle->closeWindow));
+}
+
+TEST_F(Display, EveryNumberOfAnArabicBattleIsWrittenInArabicDigits) {
+    speakArabic();
+    begin();
+    add<Tatar>({0, 0});
+    add<Horse>({200, 0});
+    add<TatarArcher>({400, 0});
+    game.advance(1.5f);
+    battle->abilityCooldowns[cooldownIndexOf(Ability::Charge)] = 12;
+    battle->coolAbilitiesDown();
+    battle->tickCount = 3725;
+    TheGame::pace = 0.5f;
+    battle->updateHudButtons();
+    EXPECT_EQ(battle->clockLabel->text(),
+              "\u0661:\u0660\u0662:\u0660\u0665\n(\u0660\u066B\u0665x)");
+
+    battle->enemyDeathCount = 1234;
+    battle->playerDeathCount = 56;
+    TheGame::gold = 470;
+    TheGame::currentlySelectedBattle.reward = 850;
+    battle->completeTheBattle();
+    game.advance(9);
+    std::vector<std::string> numbers;
+    forEachLabel(*battle, [&](const Label& label) {
+        if (label.text().find_first_of("0123456789") != std::string::npos) {
+            numbers.push_back(label.text());
+        }
+    });
+    EXPECT_THAT(numbers, testing::IsEmpty());
 }
 
 TEST_F(Display, ANetworkBattleCannotBePausedOrHurriedAndThePeerHearsOfLeaving) {
