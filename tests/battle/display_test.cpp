@@ -5,6 +5,7 @@
 #include "battle/abilities.h"
 #include "battle/display/widgets.h"
 #include "battle/display_fixture.h"
+#include "engine/bitmap.h"
 #include "engine/emitter.h"
 
 namespace sancak {
@@ -17,6 +18,14 @@ using testing::StartsWith;
 void forEachLabel(const Node& node, const std::function<void(const Label&)>& visit) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) visit(*label);
     for (const auto& child : node.children()) forEachLabel(*child, visit);
+}
+
+// Where a node lies on the screen.
+Rect screenBox(const Node& node) {
+    const Vec2 corner = node.toScreen({});
+    const Vec2 across = node.toScreen(node.size().at(1, 1));
+    return {{std::min(corner.x, across.x), std::min(corner.y, across.y)},
+            {std::max(corner.x, across.x), std::max(corner.y, across.y)}};
 }
 
 void speakArabic() {
@@ -110,6 +119,57 @@ TEST_F(Display, EveryNumberOfAnArabicBattleIsWrittenInArabicDigits) {
         }
     });
     EXPECT_THAT(numbers, testing::IsEmpty());
+}
+
+int brightness(Colour colour) {
+    return (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
+}
+
+// The ground of a snow field is as white as the clock, so only a dark rim all round its letters
+// tells them from it: whichever way one goes from a letter, one crosses something far darker than
+// the snow before reaching it.
+TEST_F(Display, TheClockReadsOnSnow) {
+    TheGame::currentlySelectedBattle.mapFile = "maps/a2b8.tmx";
+    game.show(BattleScene::createScene());
+    battle = BattleScene::current();
+    ASSERT_NE(battle, nullptr);
+    game.advance(1.5f);
+    const Bitmap withClock = game.picture();
+    battle->clockLabel->setColour(kBlack);  // letters and rim alike, to show what the clock covers
+    const Bitmap blackened = game.picture();
+    battle->clockLabel->setVisible(false);
+    const Bitmap ground = game.picture();
+
+    const Rect box = screenBox(*battle->clockLabel);
+    const int left = static_cast<int>(box.low.x) - 4;
+    const int right = static_cast<int>(box.high.x) + 4;
+    const int top = withClock.height() - static_cast<int>(box.high.y) - 4;
+    const int bottom = withClock.height() - static_cast<int>(box.low.y) + 4;
+    const auto shown = [&](int x, int y) { return brightness(withClock.at(x, y)); };
+    const auto bare = [&](int x, int y) { return brightness(ground.at(x, y)); };
+    const auto isInClock = [&](int x, int y) {
+        return x >= left && x < right && y >= top && y < bottom &&
+               std::abs(brightness(blackened.at(x, y)) - bare(x, y)) > 6;
+    };
+    const auto isRimmed = [&](int x, int y, int dx, int dy) {
+        const int snow = bare(x, y);
+        int darkest = 255;
+        for (; isInClock(x, y); x += dx, y += dy) darkest = std::min(darkest, shown(x, y));
+        return darkest < snow / 2;
+    };
+
+    int letters = 0;
+    int rimmed = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bare(x, y) < 170 || shown(x, y) < 200 || !isInClock(x, y)) continue;
+            ++letters;
+            rimmed += isRimmed(x, y, 1, 0) && isRimmed(x, y, -1, 0) && isRimmed(x, y, 0, 1) &&
+                      isRimmed(x, y, 0, -1);
+        }
+    }
+    ASSERT_GT(letters, 100);
+    EXPECT_GT(rimmed, 0.9f * static_cast<float>(letters)) << letters << " letter pixels";
 }
 
 TEST_F(Display, ANetworkBattleCannotBePausedOrHurriedAndThePeerHearsOfLeaving) {

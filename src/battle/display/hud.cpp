@@ -84,7 +84,9 @@ void buildClock(BattleScene& scene) {
     scene.clockLabel = addLabel(scene.hudLayer, clockText(0, TheGame::pace), kWindowFontSize,
                                 onScreen(1.f / 6, 22.6f / 24), kAboveEverything);
     fitIntoParent(scene.clockLabel, 1.f / 5, 1.f / 12);
-    scene.clockLabel->setOutline({0, 0, 0, 105}, 1);
+    // Opaque all round, like the counters' rim: on the snow fields the ground is as white as the
+    // letters.
+    scene.clockLabel->setOutline(kBlack, 2);
 
     const Vec2 position{ofWidth(0.1f), TheGame::screenSize.height - ofWidth(kColumnWidth / 2)};
     scene.clockIcon = addIcon(scene, "time.png", position, kColumnWidth);
