@@ -121,6 +121,30 @@ TEST_F(Display, EveryNumberOfAnArabicBattleIsWrittenInArabicDigits) {
     EXPECT_THAT(numbers, testing::IsEmpty());
 }
 
+// The five settings of the pause menu, each as tall as the others and clear of its ornaments.
+TEST_F(Display, TheSettingsAreWrittenAtOneSizeWhateverThePace) {
+    for (const bool isArabic : {false, true}) {
+        if (isArabic) speakArabic();
+        begin();
+        press(battle->pauseButton);
+        for (int step = 0; step < 4; ++step) {
+            std::vector<float> heights;
+            for (const Sprite* toggle :
+                 {battle->musicToggle, battle->speechToggle, battle->bloodToggle,
+                  battle->detailsToggle, battle->paceButton}) {
+                ASSERT_EQ(toggle->children().size(), 1U);
+                const Rect text = screenBox(*toggle->children().front());
+                const Rect button = screenBox(*toggle);
+                EXPECT_LT(text.high.x - text.low.x, 0.62f * (button.high.x - button.low.x));
+                heights.push_back(text.high.y - text.low.y);
+            }
+            EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights.front(), 0.01f)))
+                << "arabic " << isArabic << ", pace " << TheGame::pace;
+            press(battle->paceButton);
+        }
+    }
+}
+
 int brightness(Colour colour) {
     return (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
 }
