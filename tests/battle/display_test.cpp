@@ -145,6 +145,33 @@ TEST_F(Display, TheSettingsAreWrittenAtOneSizeWhateverThePace) {
     }
 }
 
+// Results and lessons alike begin below the frame's border, which takes the top 31 of the 540
+// rows of its picture.
+TEST_F(Display, AWindowsFirstLineKeepsClearOfTheBorder) {
+    constexpr float kBorder = 31.f / 540;
+    const std::string reason = "The day is lost.\nWe should never have set foot there.";
+    const std::function<void(BattleScene&)> windows[]{
+        [](BattleScene& scene) { scene.completeTheBattle(); },
+        [&reason](BattleScene& scene) { scene.looseBecause(reason); },
+        [](BattleScene& scene) {
+            scene.bringOnPauserMessageWithImage("Drag the circle.\nLet go.\nWiden it.",
+                                                "areaSelectionTutorial");
+        },
+    };
+    for (const bool isArabic : {false, true}) {
+        if (isArabic) speakArabic();
+        for (std::size_t which = 0; which < std::size(windows); ++which) {
+            begin();
+            windows[which](*battle);
+            game.advance(1);
+            const Label& message = *battle->pausingWindowLabel;
+            const float top = message.position().y + message.size().height * message.scale() / 2;
+            EXPECT_LT(top, (1 - kBorder) * battle->pausingWindow->size().height)
+                << "window " << which << ", arabic " << isArabic;
+        }
+    }
+}
+
 int brightness(Colour colour) {
     return (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
 }
