@@ -172,6 +172,36 @@ TEST_F(Display, AWindowsFirstLineKeepsClearOfTheBorder) {
     }
 }
 
+// The lesson's film runs under its text: the widened circle leaves the letters as they were.
+TEST_F(Display, TheWidenedCircleOfTheAreaLessonLeavesItsTextClear) {
+    begin();
+    battle->bringOnPauserMessageWithImage(
+        "Drag the circle from its button onto your soldiers\nand let go to pick everyone "
+        "inside.\nA second finger widens the circle.",
+        "areaSelectionTutorial");
+    game.advance(9.2f);  // the circle is at its widest
+    Node& film = *battle->pausingWindow->child(windowImageTag);
+    const Bitmap withFilm = game.picture();
+    film.setVisible(false);
+    const Bitmap withoutFilm = game.picture();
+
+    const Rect text = screenBox(*battle->pausingWindowLabel);
+    int letters = 0;
+    int veiled = 0;
+    for (int y = static_cast<int>(text.low.y); y < static_cast<int>(text.high.y); ++y) {
+        for (int x = static_cast<int>(text.low.x); x < static_cast<int>(text.high.x); ++x) {
+            const int row = withFilm.height() - 1 - y;
+            const Colour bare = withoutFilm.at(x, row);
+            if (bare.r < 240 || bare.g < 240 || bare.b < 240) continue;
+            ++letters;
+            veiled += !(withFilm.at(x, row) == bare);
+        }
+    }
+    ASSERT_GT(letters, 1000);
+    // A letter's soft edge may still take on a shade of what lies beneath.
+    EXPECT_LT(veiled, letters / 100) << veiled << " of " << letters << " letter pixels";
+}
+
 int brightness(Colour colour) {
     return (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
 }

@@ -190,7 +190,11 @@ void BattleScene::bringOnPauserMessageWithImage(const std::string& text,
     }
     setOkButtonInReach(*this, !layout->holdsOkBack);
 
-    Node* stage = pausingWindow->add(std::make_unique<Node>(), 2);
+    // A lesson's film plays beneath its text, which the widened circle would otherwise veil.
+    constexpr int kUnderTheText = 0;
+    constexpr int kOverTheText = 2;
+    Node* stage = pausingWindow->add(std::make_unique<Node>(),
+                                     layout->isLesson ? kUnderTheText : kOverTheText);
     stage->setSize(pausingWindow->size());
     stage->setTag(windowImageTag);
     layout->play(*this, *stage);
