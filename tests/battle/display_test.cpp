@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "battle/abilities.h"
 #include "battle/display/widgets.h"
 #include "battle/display_fixture.h"
+#include "engine/bitmap.h"
 #include "engine/emitter.h"
 
 namespace sancak {
@@ -10,6 +14,24 @@ namespace {
 using Display = DisplayFixture;
 using testing::ElementsAre;
 using testing::StartsWith;
+
+void forEachLabel(const Node& node, const std::function<void(const Label&)>& visit) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) visit(*label);
+    for (const auto& child : node.children()) forEachLabel(*child, visit);
+}
+
+// Where a node lies on the screen.
+Rect screenBox(const Node& node) {
+    const Vec2 corner = node.toScreen({});
+    const Vec2 across = node.toScreen(node.size().at(1, 1));
+    return {{std::min(corner.x, across.x), std::min(corner.y, across.y)},
+            {std::max(corner.x, across.x), std::max(corner.y, across.y)}};
+}
+
+void speakArabic() {
+    TheGame::isLanguageEnglish = false;
+    TheGame::isLanguageArabic = true;
+}
 
 TEST_F(Display, ShowsAButtonForEachKindOfSoldierAndClosesTheGaps) {
     begin();
@@ -67,6 +89,168 @@ TEST_F(Display, ThePauseMenuStopsTheBattleSavesSettingsAndCyclesThePace) {
     press(battle->continueButton);
     EXPECT_FALSE(game.isPaused());
     EXPECT_FALSE(isInView(battle->closeWindow));
+}
+
+TEST_F(Display, EveryNumberOfAnArabicBattleIsWrittenInArabicDigits) {
+    speakArabic();
+    begin();
+    add<Tatar>({0, 0});
+    add<Horse>({200, 0});
+    add<TatarArcher>({400, 0});
+    game.advance(1.5f);
+    battle->abilityCooldowns[cooldownIndexOf(Ability::Charge)] = 12;
+    battle->coolAbilitiesDown();
+    battle->tickCount = 3725;
+    TheGame::pace = 0.5f;
+    battle->updateHudButtons();
+    EXPECT_EQ(battle->clockLabel->text(),
+              "\u0661:\u0660\u0662:\u0660\u0665\n(\u0660\u066B\u0665x)");
+
+    battle->enemyDeathCount = 1234;
+    battle->playerDeathCount = 56;
+    TheGame::gold = 470;
+    TheGame::currentlySelectedBattle.reward = 850;
+    battle->completeTheBattle();
+    game.advance(9);
+    std::vector<std::string> numbers;
+    forEachLabel(*battle, [&](const Label& label) {
+        if (label.text().find_first_of("0123456789") != std::string::npos) {
+            numbers.push_back(label.text());
+        }
+    });
+    EXPECT_THAT(numbers, testing::IsEmpty());
+}
+
+// The five settings of the pause menu, each as tall as the others and clear of its ornaments.
+TEST_F(Display, TheSettingsAreWrittenAtOneSizeWhateverThePace) {
+    for (const bool isArabic : {false, true}) {
+        if (isArabic) speakArabic();
+        begin();
+        press(battle->pauseButton);
+        for (int step = 0; step < 4; ++step) {
+            std::vector<float> heights;
+            for (const Sprite* toggle :
+                 {battle->musicToggle, battle->speechToggle, battle->bloodToggle,
+                  battle->detailsToggle, battle->paceButton}) {
+                ASSERT_EQ(toggle->children().size(), 1U);
+                const Rect text = screenBox(*toggle->children().front());
+                const Rect button = screenBox(*toggle);
+                EXPECT_LT(text.high.x - text.low.x, 0.62f * (button.high.x - button.low.x));
+                heights.push_back(text.high.y - text.low.y);
+            }
+            EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights.front(), 0.01f)))
+                << "arabic " << isArabic << ", pace " << TheGame::pace;
+            press(battle->paceButton);
+        }
+    }
+}
+
+// Results and lessons alike begin below the frame's border, which takes the top 31 of the 540
+// rows of its picture.
+TEST_F(Display, AWindowsFirstLineKeepsClearOfTheBorder) {
+    constexpr float kBorder = 31.f / 540;
+    const std::string reason = "The day is lost.\nWe should never have set foot there.";
+    const std::function<void(BattleScene&)> windows[]{
+        [](BattleScene& scene) { scene.completeTheBattle(); },
+        [&reason](BattleScene& scene) { scene.looseBecause(reason); },
+        [](BattleScene& scene) {
+            scene.bringOnPauserMessageWithImage("Drag the circle.\nLet go.\nWiden it.",
+                                                "areaSelectionTutorial");
+        },
+    };
+    for (const bool isArabic : {false, true}) {
+        if (isArabic) speakArabic();
+        for (std::size_t which = 0; which < std::size(windows); ++which) {
+            begin();
+            windows[which](*battle);
+            game.advance(1);
+            const Label& message = *battle->pausingWindowLabel;
+            const float top = message.position().y + message.size().height * message.scale() / 2;
+            EXPECT_LT(top, (1 - kBorder) * battle->pausingWindow->size().height)
+                << "window " << which << ", arabic " << isArabic;
+        }
+    }
+}
+
+// The lesson's film runs under its text: the widened circle leaves the letters as they were.
+TEST_F(Display, TheWidenedCircleOfTheAreaLessonLeavesItsTextClear) {
+    begin();
+    battle->bringOnPauserMessageWithImage(
+        "Drag the circle from its button onto your soldiers\nand let go to pick everyone "
+        "inside.\nA second finger widens the circle.",
+        "areaSelectionTutorial");
+    game.advance(9.2f);  // the circle is at its widest
+    Node& film = *battle->pausingWindow->child(windowImageTag);
+    const Bitmap withFilm = game.picture();
+    film.setVisible(false);
+    const Bitmap withoutFilm = game.picture();
+
+    const Rect text = screenBox(*battle->pausingWindowLabel);
+    int letters = 0;
+    int veiled = 0;
+    for (int y = static_cast<int>(text.low.y); y < static_cast<int>(text.high.y); ++y) {
+        for (int x = static_cast<int>(text.low.x); x < static_cast<int>(text.high.x); ++x) {
+            const int row = withFilm.height() - 1 - y;
+            const Colour bare = withoutFilm.at(x, row);
+            if (bare.r < 240 || bare.g < 240 || bare.b < 240) continue;
+            ++letters;
+            veiled += !(withFilm.at(x, row) == bare);
+        }
+    }
+    ASSERT_GT(letters, 1000);
+    // A letter's soft edge may still take on a shade of what lies beneath.
+    EXPECT_LT(veiled, letters / 100) << veiled << " of " << letters << " letter pixels";
+}
+
+int brightness(Colour colour) {
+    return (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
+}
+
+// The ground of a snow field is as white as the clock, so only a dark rim all round its letters
+// tells them from it: whichever way one goes from a letter, one crosses something far darker than
+// the snow before reaching it.
+TEST_F(Display, TheClockReadsOnSnow) {
+    TheGame::currentlySelectedBattle.mapFile = "maps/a2b8.tmx";
+    game.show(BattleScene::createScene());
+    battle = BattleScene::current();
+    ASSERT_NE(battle, nullptr);
+    game.advance(1.5f);
+    const Bitmap withClock = game.picture();
+    battle->clockLabel->setColour(kBlack);  // letters and rim alike, to show what the clock covers
+    const Bitmap blackened = game.picture();
+    battle->clockLabel->setVisible(false);
+    const Bitmap ground = game.picture();
+
+    const Rect box = screenBox(*battle->clockLabel);
+    const int left = static_cast<int>(box.low.x) - 4;
+    const int right = static_cast<int>(box.high.x) + 4;
+    const int top = withClock.height() - static_cast<int>(box.high.y) - 4;
+    const int bottom = withClock.height() - static_cast<int>(box.low.y) + 4;
+    const auto shown = [&](int x, int y) { return brightness(withClock.at(x, y)); };
+    const auto bare = [&](int x, int y) { return brightness(ground.at(x, y)); };
+    const auto isInClock = [&](int x, int y) {
+        return x >= left && x < right && y >= top && y < bottom &&
+               std::abs(brightness(blackened.at(x, y)) - bare(x, y)) > 6;
+    };
+    const auto isRimmed = [&](int x, int y, int dx, int dy) {
+        const int snow = bare(x, y);
+        int darkest = 255;
+        for (; isInClock(x, y); x += dx, y += dy) darkest = std::min(darkest, shown(x, y));
+        return darkest < snow / 2;
+    };
+
+    int letters = 0;
+    int rimmed = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bare(x, y) < 170 || shown(x, y) < 200 || !isInClock(x, y)) continue;
+            ++letters;
+            rimmed += isRimmed(x, y, 1, 0) && isRimmed(x, y, -1, 0) && isRimmed(x, y, 0, 1) &&
+                      isRimmed(x, y, 0, -1);
+        }
+    }
+    ASSERT_GT(letters, 100);
+    EXPECT_GT(rimmed, 0.9f * static_cast<float>(letters)) << letters << " letter pixels";
 }
 
 TEST_F(Display, ANetworkBattleCannotBePausedOrHurriedAndThePeerHearsOfLeaving) {

@@ -1,4 +1,7 @@
 // What each button of the display and of its two windows does.
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 #include "battle/display/display.h"
@@ -92,6 +95,33 @@ std::string paceName(float pace) {
     if (pace > 3.9f) return TheGame::getString_PaceVeryFast();
     if (pace > 1.9f) return TheGame::getString_PaceFast();
     return pace > 0.9f ? TheGame::getString_PaceNormal() : TheGame::getString_PaceSlow();
+}
+
+// Each text would be fitted to its button alone, so that the pace's long names came out smaller
+// than the other settings. They all take one size: as large as the button lets the shortest of them
+// be, if the longest still fits between the ornaments at the button's ends.
+void evenSettingTexts(BattleScene& scene) {
+    constexpr float kBetweenTheOrnaments = 0.55f;
+    const float room = kBetweenTheOrnaments * scene.paceButton->size().width;
+    float tallest = 0;
+    float widest = std::numeric_limits<float>::infinity();
+    const auto measure = [&](const Node& text) {
+        tallest = std::max(tallest, text.scale());
+        widest = std::min(widest, room / text.size().width);
+    };
+    for (const float pace : {0.5f, 1.f, 2.f, 4.f, 10.f}) {
+        Sprite button(scene.paceButton->image().name());
+        TheGame::pasteLabelToButtonAsChild(&button, paceName(pace));
+        measure(*button.children().front());
+    }
+    const std::array toggles{scene.musicToggle, scene.speechToggle, scene.bloodToggle,
+                             scene.detailsToggle, scene.paceButton};
+    for (const Sprite* toggle : toggles) {
+        for (const auto& text : toggle->children()) measure(*text);
+    }
+    for (Sprite* toggle : toggles) {
+        for (const auto& text : toggle->children()) text->setScale(std::min(tallest, widest));
+    }
 }
 
 void cyclePace(BattleScene& scene) {
@@ -217,6 +247,7 @@ void showSettings(BattleScene& scene) {
 
     scene.paceButton->removeChildren();
     TheGame::pasteLabelToButtonAsChild(scene.paceButton, paceName(TheGame::pace));
+    evenSettingTexts(scene);
 
     for (const Item& item : {kArmour, kLeatherArmour, kBow, kYatagan}) {
         Sprite* icon = scene.*item.icon;

@@ -1,7 +1,7 @@
 // The heads-up display: the top bar with the clock and the items, the column of command buttons
 // with the army's counts, and the commander with his abilities. All of it is measured in fractions
 // of the screen's width.
-#include <cstdio>
+#include <cmath>
 
 #include "battle/display/display.h"
 #include "battle/display/widgets.h"
@@ -57,12 +57,36 @@ Sprite* addIcon(BattleScene& scene, std::string_view image, Vec2 position, float
     return icon;
 }
 
+// Every number of the display is written in the player's own digits.
+std::string twoDigits(int value) {
+    return (value < 10 ? TheGame::integerToString(0) : "") + TheGame::integerToString(value);
+}
+
+// Shortest, as the pace button's steps go: 0.5, 1, 2, 4, 10.
+std::string paceText(float pace) {
+    const long tenths = std::lround(pace * 10);
+    std::string text = TheGame::integerToString(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += TheGame::isLanguageArabic ? "\u066B" : ".";
+        text += TheGame::integerToString(tenths % 10);
+    }
+    return text;
+}
+
+std::string clockText(int seconds, float pace) {
+    const int hours = seconds / 3600;
+    return (hours > 0 ? TheGame::integerToString(hours) + ':' : "") + twoDigits(seconds / 60 % 60) +
+           ':' + twoDigits(seconds % 60) + "\n(" + paceText(pace) + "x)";
+}
+
 void buildClock(BattleScene& scene) {
     constexpr int kAboveEverything = 1200;
-    scene.clockLabel = addLabel(scene.hudLayer, "00:00\n(1.0x)", kWindowFontSize,
+    scene.clockLabel = addLabel(scene.hudLayer, clockText(0, TheGame::pace), kWindowFontSize,
                                 onScreen(1.f / 6, 22.6f / 24), kAboveEverything);
     fitIntoParent(scene.clockLabel, 1.f / 5, 1.f / 12);
-    scene.clockLabel->setOutline({0, 0, 0, 105}, 1);
+    // Opaque all round, like the counters' rim: on the snow fields the ground is as white as the
+    // letters.
+    scene.clockLabel->setOutline(kBlack, 2);
 
     const Vec2 position{ofWidth(0.1f), TheGame::screenSize.height - ofWidth(kColumnWidth / 2)};
     scene.clockIcon = addIcon(scene, "time.png", position, kColumnWidth);
@@ -94,7 +118,8 @@ Sprite* addCommand(BattleScene& scene, std::string_view image, Slot slot, const 
 }
 
 Label* addCounter(Sprite& button, int z = 0) {
-    Label* counter = addLabel(&button, "0", 24, button.size().at(0.3f, 0.7f), z);
+    Label* counter =
+        addLabel(&button, TheGame::integerToString(0), 24, button.size().at(0.3f, 0.7f), z);
     counter->setColour({255, 255, 250});
     counter->setOutline({55, 55, 0, 252}, 2);
     return counter;
@@ -130,7 +155,8 @@ void addAbility(BattleScene& scene, Ability ability, std::string_view image) {
     icon->setScale(0.5f);
     icon->setVisible(ability == Ability::Charge || abilityLevel(ability) > 0);
 
-    Label* cooldown = addLabel(icon, "0", kWindowFontSize, icon->size().centre(), 1);
+    Label* cooldown =
+        addLabel(icon, TheGame::integerToString(0), kWindowFontSize, icon->size().centre(), 1);
     cooldown->setOutline(kBlack, 1);
     cooldown->setAlignment(Align::Centre);
     fitIntoParent(cooldown, 0.5f, 0.6f);
@@ -155,14 +181,6 @@ void buildAbilityBar(BattleScene& scene) {
         scene.convertIcon->setOpacity(162);
         scene.convertIcon->setColour({111, 111, 111});
     }
-}
-
-std::string clockText(int seconds, float pace) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%02d:%02d\n(%gx)", seconds / 60 % 60, seconds % 60,
-                  pace);
-    const int hours = seconds / 3600;
-    return (hours > 0 ? std::to_string(hours) + ':' : "") + text.data();
 }
 
 }  // namespace
@@ -193,10 +211,10 @@ void BattleScene::updateArmyStatistics() {
         playerHorseCount += type == UnitType::Horsy;
         playerSiegeCount += type == UnitType::Siegy;
     }
-    swordyCountLabel->setText(std::to_string(playerSwordyCount));
-    archerCountLabel->setText(std::to_string(playerArcherCount));
-    horseCountLabel->setText(std::to_string(playerHorseCount));
-    siegeCountLabel->setText(std::to_string(playerSiegeCount));
+    swordyCountLabel->setText(TheGame::integerToString(playerSwordyCount));
+    archerCountLabel->setText(TheGame::integerToString(playerArcherCount));
+    horseCountLabel->setText(TheGame::integerToString(playerHorseCount));
+    siegeCountLabel->setText(TheGame::integerToString(playerSiegeCount));
 }
 
 void BattleScene::updateHudButtons() {

@@ -13,6 +13,8 @@ inline constexpr Tag windowImageTag{1360213};
 inline constexpr std::string_view kFrameImage = "messageFrame.png";
 inline constexpr std::string_view kRoundButtonImage = "hudbut.png";
 inline constexpr int kWindowFontSize = 44;
+// The share of the frame's height that its border takes at the top, as its picture is painted.
+inline constexpr float kFrameBorder = 0.06f;
 // Of the pause button and the item icons, in fractions of the screen's width.
 inline constexpr float kTopButtonWidth = 1.f / 20;
 

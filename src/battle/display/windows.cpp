@@ -122,12 +122,13 @@ void centreResult(Label& message) {
     message.setAlignment(Align::Centre);
 }
 
-// Leaves the middle of the window to a lesson.
-void hangFromTheTop(Label* message) {
-    constexpr float kTallestLesson = 0.25f;
-    fitIntoParent(message, kTextWidth, kTallestLesson);
+// Just below the frame's border, leaving the middle of the window to a lesson or a result.
+void hangFromTheTop(Label* message, float tallest) {
+    constexpr float kGap = 0.02f;
+    fitIntoParent(message, kTextWidth, tallest);
     const float halfHeight = message->size().height * message->scale() / 2;
-    message->setPosition(message->parent()->size().at(0.5f, 0.92f) - Vec2{0, halfHeight});
+    message->setPosition(message->parent()->size().at(0.5f, 1 - kFrameBorder - kGap) -
+                         Vec2{0, halfHeight});
 }
 
 // The pause is part of the slide, so a window that is sent away in time never pauses the battle.
@@ -180,14 +181,20 @@ void BattleScene::bringOnPauserMessageWithImage(const std::string& text,
     // A layout needs the engine running, so the armies are halted instead.
     stopEverybody();
     bringOnPauserMessage(text, true);
+    constexpr float kTallestLesson = 0.25f;
     if (layout->isLesson) {
-        hangFromTheTop(pausingWindowLabel);
+        hangFromTheTop(pausingWindowLabel, kTallestLesson);
     } else {
         centreResult(*pausingWindowLabel);
+        hangFromTheTop(pausingWindowLabel, kTallestText);
     }
     setOkButtonInReach(*this, !layout->holdsOkBack);
 
-    Node* stage = pausingWindow->add(std::make_unique<Node>(), 2);
+    // A lesson's film plays beneath its text, which the widened circle would otherwise veil.
+    constexpr int kUnderTheText = 0;
+    constexpr int kOverTheText = 2;
+    Node* stage = pausingWindow->add(std::make_unique<Node>(),
+                                     layout->isLesson ? kUnderTheText : kOverTheText);
     stage->setSize(pausingWindow->size());
     stage->setTag(windowImageTag);
     layout->play(*this, *stage);
