@@ -1,6 +1,8 @@
 #include "engine/tile_map.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -26,6 +28,16 @@ Transform flipOf(std::uint32_t cell, const Rect& frame) {
     const Vec2 centre = frame.low + size / 2;
     flip.origin = centre - flip.turn(centre);
     return flip;
+}
+
+// A number written too large for a double comes back as the largest one of its sign, and one
+// written as infinity or not a number as 0.
+double numberIn(const std::string& text) {
+    errno = 0;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isfinite(value)) return value;
+    if (errno != ERANGE) return 0;
+    return std::copysign(std::numeric_limits<double>::max(), value);
 }
 
 int clampedIndex(float place, int count) {
@@ -76,15 +88,13 @@ std::string MapObject::text(std::string_view key) const {
 }
 
 float MapObject::number(std::string_view key) const {
-    const float value = std::strtof(text(key).c_str(), nullptr);
-    return std::isfinite(value) ? value : 0;
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(numberIn(text(key)), -kLargest, kLargest));
 }
 
 int MapObject::integer(std::string_view key) const {
     using Limits = std::numeric_limits<int>;
-    const double value = std::strtod(text(key).c_str(), nullptr);
-    if (!std::isfinite(value)) return 0;
-    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<double>(numberIn(text(key)), Limits::min(), Limits::max()));
 }
 
 TileLayer::TileLayer(const TileMap& map, std::string name, std::vector<std::uint32_t> cells)

@@ -18,7 +18,8 @@ struct MapObject {
     bool has(std::string_view key) const { return properties.contains(key); }
     // Empty for a missing key.
     std::string text(std::string_view key) const;
-    // The number that the text begins with; 0 when there is none or it is not finite.
+    // The number that the text begins with, held within a float; 0 when there is none or it is
+    // written as infinity or not a number.
     float number(std::string_view key) const;
     // Likewise, cut to a whole number and held within an int.
     int integer(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <pugixml.hpp>
 
 #include "engine/files.h"
@@ -99,22 +100,22 @@ float finiteNumber(pugi::xml_attribute attribute) {
     return std::isfinite(value) ? value : 0;
 }
 
-MapObject readObject(pugi::xml_node element, float mapHeight) {
-    MapObject object{.name = element.attribute("name").value(),
-                     .size = {finiteNumber(element.attribute("width")),
-                              finiteNumber(element.attribute("height"))}};
-    if (element.attribute("x") && element.attribute("y")) {
-        // The file gives the top of a rectangle, but the foot of a placed tile.
-        const float drop = element.attribute("gid") ? 0 : object.size.height;
-        const Vec2 corner{finiteNumber(element.attribute("x")),
-                          mapHeight - finiteNumber(element.attribute("y")) - drop};
-        if (corner.isFinite()) object.position = corner;
-    }
+// Where the editor shows a layer's contents: offsets add up through the groups that hold it.
+Vec2 offsetOf(pugi::xml_node part) {
+    return {finiteNumber(part.attribute("offsetx")), finiteNumber(part.attribute("offsety"))};
+}
+
+// An object drawn from a template is the template's object with the placed one's changes.
+pugi::xml_attribute attributeOf(pugi::xml_node placed, pugi::xml_node model, const char* name) {
+    const pugi::xml_attribute own = placed.attribute(name);
+    return own ? own : model.attribute(name);
+}
+
+void readProperties(pugi::xml_node element, MapObject& object) {
     for (const pugi::xml_node property : element.child("properties").children("property")) {
         object.properties[property.attribute("name").value()] =
             property.attribute("value").as_string(property.child_value());
     }
-    return object;
 }
 
 }  // namespace
@@ -160,14 +161,16 @@ private:
         return true;
     }
 
-    bool readParts(pugi::xml_node parent, int depth) {
+    bool readParts(pugi::xml_node parent, int depth, Vec2 offset = {}) {
         if (depth > kDeepestGroup) return refuse("its groups nest too deeply");
         for (const pugi::xml_node part : parent.children()) {
             const std::string_view kind = part.name();
-            if (kind == "objectgroup") readObjects(part);
+            if (kind == "objectgroup" && !readObjects(part, offset + offsetOf(part))) return false;
             if (kind == "tileset" && !readTileset(part)) return false;
             if (kind == "layer" && !readLayer(part)) return false;
-            if (kind == "group" && !readParts(part, depth + 1)) return false;
+            if (kind == "group" && !readParts(part, depth + 1, offset + offsetOf(part))) {
+                return false;
+            }
         }
         return true;
     }
@@ -219,15 +222,55 @@ private:
         return true;
     }
 
-    void readObjects(pugi::xml_node group) {
+    // Hidden objects and layers count too: the editor hides them only to keep them out of the way.
+    bool readObjects(pugi::xml_node group, Vec2 offset) {
         std::vector<MapObject>& objects = map_->groups_[group.attribute("name").value()];
         for (const pugi::xml_node element : group.children("object")) {
-            objects.push_back(readObject(element, map_->size().height));
+            const pugi::xml_node model = templateOf(element);
+            if (!model && element.attribute("template")) {
+                return refuse("an object's template is missing or broken");
+            }
+            objects.push_back(readObject(element, model, offset));
         }
+        return true;
+    }
+
+    // Null for an object without a template, and for one whose template cannot be read.
+    pugi::xml_node templateOf(pugi::xml_node element) {
+        const pugi::xml_attribute source = element.attribute("template");
+        if (!source) return {};
+        const std::string file = besideFile(file_, source.value());
+        auto& document = templates_[file];
+        if (!document) {
+            document = std::make_unique<pugi::xml_document>();
+            const auto text = readAsset(file);
+            if (text) document->load_buffer(text->data(), text->size());
+        }
+        return document->child("template").child("object");
+    }
+
+    MapObject readObject(pugi::xml_node element, pugi::xml_node model, Vec2 offset) const {
+        const auto measure = [&](const char* name) {
+            return finiteNumber(attributeOf(element, model, name));
+        };
+        MapObject object{.name = attributeOf(element, model, "name").value(),
+                         .size = {measure("width"), measure("height")}};
+        if (element.attribute("x") && element.attribute("y")) {
+            // The file gives the top of a rectangle, but the foot of a placed tile.
+            const float drop = attributeOf(element, model, "gid") ? 0 : object.size.height;
+            const Vec2 corner{
+                offset.x + finiteNumber(element.attribute("x")),
+                map_->size().height - offset.y - finiteNumber(element.attribute("y")) - drop};
+            if (corner.isFinite()) object.position = corner;
+        }
+        readProperties(model, object);
+        readProperties(element, object);
+        return object;
     }
 
     std::string file_;
     std::unique_ptr<TileMap> map_;
+    std::map<std::string, std::unique_ptr<pugi::xml_document>> templates_;
 };
 
 std::unique_ptr<TileMap> TileMap::load(std::string_view file) {

@@ -132,6 +132,38 @@ TEST_F(Fighting, ABlastThrowsTheHeavyLessFar) {
     EXPECT_NEAR(heavy.position().x, 280, 0.1f);
 }
 
+TEST_F(Fighting, NoBlastThrowsAManOntoBlockedGroundNorAcrossIt) {
+    // Shallows two tiles deep, from y 600 to 720, and open water beyond them.
+    constexpr float kShore = 600;
+    for (auto& column : battle.blockedTiles) std::fill_n(column.begin() + 10, 2, 1);
+    struct Throw {
+        const char* what;
+        Vec2 standing;
+        Vec2 blast;
+        std::vector<float> rings;
+    };
+    const std::vector<Throw> throws{
+        {"one blast strong enough to clear the shallows", {1100, 500}, {1100, 470}, {400}},
+        {"blasts that land together", {2100, 570}, {2100, 540}, {150, 150, 150, 150}},
+        {"a hop beside the shore", {3100, 590}, {2980, 590}, {240}},
+    };
+    std::vector<const Unit*> thrown;
+    for (const Throw& one : throws) thrown.push_back(&dummy(Team::Enemy, one.standing));
+    step();
+    for (const Throw& one : throws) {
+        for (const float ring : one.rings) battle.blastArea(one.blast, ring);
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        for (std::size_t i = 0; i < throws.size(); ++i) {
+            const Vec2 place = thrown[i]->position();
+            ASSERT_LT(place.y, kShore) << throws[i].what << ", frame " << frame;
+        }
+    }
+    EXPECT_GT(thrown[0]->position().y, 550) << "the throw stops short at the shore";
+    EXPECT_GT(thrown[2]->position().x, 3200) << "a throw along the shore goes its whole way";
+}
+
 TEST_F(Fighting, AnArrowLeadsAWalkerAndAStoneFallsWhereHeStood) {
     Unit& walker = dummy(Team::Enemy, {2000, 500});
     const Unit& bystander = dummy(Team::Enemy, {2000, 475});

@@ -122,6 +122,12 @@ void preloadArmies(BattleScene& battle) {
 std::unique_ptr<TileMap> loadMap(const std::string& file) {
     auto map = TileMap::load(file);
     if (!map) return nullptr;
+    // The block layer and the walls are read in cells of this size.
+    if (map->tileSize() != Size{kTileWidth, kTileHeight}) {
+        logLine("The map %s has tiles of %g by %g; a battle needs tiles of %d by %d", file.c_str(),
+                map->tileSize().width, map->tileSize().height, kTileWidth, kTileHeight);
+        return nullptr;
+    }
     const auto [width, height] = map->size();
     constexpr int kWidest = kMaxTilesX * kTileWidth;
     constexpr int kTallest = kMaxTilesY * kTileHeight;

@@ -36,10 +36,18 @@ OttomanSwordsman* placeBuilding(BattleScene& battle, const MapObject& object);
 // unit_keys.cpp
 void applyKeys(BattleScene& battle, const MapObject& object, OttomanSwordsman& unit);
 
-// A number key, held small enough that no product of keys overflows a float.
+// Numbers beyond this, either way, count as this: small enough that no product of keys
+// overflows a float.
+constexpr int kLargestKey = 1'000'000;
+
 inline float numberOf(const MapObject& object, std::string_view key) {
-    constexpr float kLargest = 1e6f;
+    constexpr auto kLargest = static_cast<float>(kLargestKey);
     return std::clamp(object.number(key), -kLargest, kLargest);
+}
+
+// Times, periods and counts.
+inline int wholeNumberOf(const MapObject& object, std::string_view key) {
+    return std::clamp(object.integer(key), -kLargestKey, kLargestKey);
 }
 
 // The editor counts y down from the top edge; the game counts it up from the bottom.

@@ -46,7 +46,7 @@ std::string textOf(const MapObject& object, std::string_view key, const char* ot
 }
 
 int timeOf(const MapObject& object) {
-    return object.has("time") ? object.integer("time") : -1;
+    return object.has("time") ? wholeNumberOf(object, "time") : -1;
 }
 
 GuideArea guideAreaOf(const BattleScene& battle, const MapObject& object) {

@@ -92,15 +92,16 @@ void readNumbers(BattleScene& battle, const MapObject& base) {
 
 void readIntegers(BattleScene& battle, const MapObject& base) {
     if (base.has("buildingBrightness")) {
-        battle.buildingBrightness = base.integer("buildingBrightness");
+        battle.buildingBrightness = wholeNumberOf(base, "buildingBrightness");
     }
-    if (base.has("crazyHD")) battle.crazyHD = base.integer("crazyHD");
+    if (base.has("crazyHD")) battle.crazyHD = wholeNumberOf(base, "crazyHD");
     if (base.has("crazyX")) {
-        battle.crazyX = std::min(base.integer("crazyX"), kMostCrazyCopies);
+        battle.crazyX = std::min(wholeNumberOf(base, "crazyX"), kMostCrazyCopies);
     } else if (TheGame::currentAge >= kAgeOfLargeArmies) {
         battle.crazyX = kLargeArmyCopies;
     }
-    battle.winTime = base.has("winTime") && !TheGame::isMultiplayer ? base.integer("winTime") : -1;
+    battle.winTime =
+        base.has("winTime") && !TheGame::isMultiplayer ? wholeNumberOf(base, "winTime") : -1;
 }
 
 }  // namespace

@@ -200,11 +200,11 @@ void applyProduction(const MapObject& object, Unit& unit) {
     const Ages now = TheGame::currentAge == kLastAge ? Ages::TheLast : Ages::BeforeTheLast;
     for (const auto& [key, product, ages] : kProduction) {
         if (!object.has(key) || (ages != Ages::All && ages != now)) continue;
-        unit.periodOf(product) = object.integer(key);
+        unit.periodOf(product) = wholeNumberOf(object, key);
         unit.producer = true;
     }
     for (const auto& [key, second, mode] : kTimes) {
-        if (object.has(key) && isPlayedIn(mode)) unit.*second = object.integer(key);
+        if (object.has(key) && isPlayedIn(mode)) unit.*second = wholeNumberOf(object, key);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battle/map/loader_fixture.h"
 #include "core/scenes.h"
 #include "engine/bitmap.h"
@@ -35,6 +37,71 @@ TEST_F(Loader, AMapThatDoesNotFitOrLoadGivesWayToTheSmallOne) {
     TheGame::willOpenJumpMap = true;
     EXPECT_EQ(loadMap(tmx(""))->tileCountX, 30);
     EXPECT_EQ(TheGame::currentlySelectedBattle.reward, 0);
+}
+
+TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
+    assets.write("maps/small.tmx", tmx("", 30, 30));
+    std::string smallTiles = tmx("", 80, 80);
+    smallTiles.replace(smallTiles.find("tilewidth='100' tileheight='60'"), 31,
+                       "tilewidth='50' tileheight='30'");
+    const std::pair<std::string, std::string> refusals[]{
+        {smallTiles, "has tiles of 50 by 30; a battle needs tiles of 100 by 60"},
+        {tmx(group("objects", "<object template='gone.tx' x='10' y='10'/>")),
+         "an object's template is missing or broken"},
+        {tmx(group("objects", "<object template='../../outside.tx' x='10' y='10'/>")),
+         "an object's template is missing or broken"},
+    };
+    for (const auto& [map, reason] : refusals) {
+        const LogCapture reasons;
+        EXPECT_EQ(loadMap(map)->tileCountX, 30) << map;
+        EXPECT_THAT(reasons.lines(), Contains(HasSubstr("maps/chosen.tmx")).Times(1));
+        EXPECT_THAT(reasons.lines(), Contains(HasSubstr(reason)));
+    }
+}
+
+TEST_F(Loader, NumbersTooLargeForTheGameCountAsAMillionEitherWay) {
+    using Reading = std::function<float(const BattleScene&)>;
+    const Reading firstHealth = [](const BattleScene& b) { return healthFactorOf(b.units.at(0)); };
+    const Reading firstDamage = [](const BattleScene& b) { return damageFactorOf(b.units.at(0)); };
+    const struct {
+        std::string objects;
+        Reading reading;
+        float value;
+    } cases[]{
+        {object("tatar", "healthFactor=1e39"), firstHealth, 1e6f},
+        {object("tatar", "damageFactor=1e400"), firstDamage, 1e6f},
+        {object("tatar", "damageFactor=-1e39"), firstDamage, -1e6f},
+        {object("tatar", "damageFactor=2e6"), firstDamage, 1e6f},
+        {object("playerBase", "speedFactor=1e39"), [](auto& b) { return b.speedFactor; }, 1e6f},
+        {object("playerBase", "winTime=1e400"), [](auto& b) { return b.winTime; }, 1e6f},
+        {object("tent2", "archer=5 productionBegins=-1e400"),
+         [](auto& b) { return b.units.at(0)->productionBegins; }, -1e6f},
+        {object("tatar", "damageFactor=inf"), firstDamage, 0},
+    };
+    for (const auto& [objects, reading, value] : cases) {
+        load(objects);
+        EXPECT_FLOAT_EQ(reading(*battle), value) << objects;
+    }
+}
+
+TEST_F(Loader, ObjectsStandWhereTheEditorShowsThem) {
+    assets.write("maps/knight.tx",
+                 "<template><object name='knight' width='40' height='20'><properties>"
+                 "<property name='team' value='ally'/><property name='healthFactor' value='2'/>"
+                 "</properties></object></template>");
+    const std::string fromTemplate =
+        "<object template='knight.tx' x='1000' y='1400'><properties>"
+        "<property name='healthFactor' value='3'/></properties></object>";
+    const std::string hidden = "<object name='tatar' x='500' y='400' visible='0'/>";
+    loadMap(tmx("<group offsetx='100' offsety='50'>"
+                "<objectgroup name='objects' offsetx='10' offsety='20' visible='0'>" +
+                fromTemplate + hidden + "</objectgroup></group>"));
+    ASSERT_THAT(roll(), ElementsAre("Tuscan Knight 4", "Alperen 1"));
+    const auto& units = battle->units;
+    EXPECT_FLOAT_EQ(healthFactorOf(units[0]), 3);
+    // The template's rectangle hangs from the placed corner, 20 high.
+    EXPECT_EQ(units[0]->position(), (Vec2{1110, 2400 - 1470 - 20}));
+    EXPECT_EQ(units[1]->position(), (Vec2{610, 2400 - 470}));
 }
 
 TEST_F(Loader, WithNoMapAtAllThePlayerIsBackInTheMenu) {
