@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/story_scene.h"
 #include "menu_fixture.h"
 
@@ -195,6 +197,22 @@ TEST_F(Menu, EveryTextIsInTheTable) {
         menu().make<Label>(TheGame::getString_MySeignioryUpButtonDescription(id), "arial", 9);
     }
     expectNoBareKeys(menu());
+}
+
+// The strip thanks each one for a part of their own.
+TEST_F(Menu, NoTwoCreditsSayTheSame) {
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        open({{"SeignioryName", "Kayı"}, {"PreferredLanguage", language}});
+        std::set<std::string> credits;
+        for (const auto& node : menu().creditsLayer->children()) {
+            const auto* caption = dynamic_cast<const Label*>(node.get());
+            if (caption == nullptr || caption->text().find_first_not_of(" \n") == std::string::npos)
+                continue;
+            EXPECT_TRUE(credits.insert(caption->text()).second) << caption->text();
+        }
+        EXPECT_GE(credits.size(), 11);
+    }
 }
 
 }  // namespace
