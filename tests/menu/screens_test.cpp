@@ -183,6 +183,72 @@ TEST(MenuOnEveryScreen, ShowsTheTallyWholeOrNotAtAll) {
     }
 }
 
+Rect boxOnScreen(const Node& node) {
+    const Vec2 low = node.toScreen({0, 0});
+    const Vec2 high = node.toScreen({node.size().width, node.size().height});
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)},
+            {std::max(low.x, high.x), std::max(low.y, high.y)}};
+}
+
+// Round the six flags and their captions.
+Rect flagsOnScreen(const MenuScene& menu) {
+    Rect flags = boxOnScreen(*menu.flags.begin()->second);
+    const auto take = [&flags](const Node& node) {
+        const Rect box = boxOnScreen(node);
+        flags = {{std::min(flags.low.x, box.low.x), std::min(flags.low.y, box.low.y)},
+                 {std::max(flags.high.x, box.high.x), std::max(flags.high.y, box.high.y)}};
+    };
+    for (const auto& [language, flag] : menu.flags) {
+        take(*flag);
+        for (const auto& caption : flag->children()) take(*caption);
+    }
+    return flags;
+}
+
+// The names of the realm and of its commander ride on faster planes than the flags. Wherever one
+// would stand over the flags or their captions, while the landscape slides in or is dragged
+// slowly across, it is not to be seen.
+TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
+    for (const Size screen : {Size{1280, 720}, Size{1600, 720}}) {
+        for (const char* language : {"en", "ar"}) {
+            SCOPED_TRACE(testing::Message() << screen.width << ' ' << language);
+            const Wiretap wire;
+            FreshGame game({.view = screen, .language = language});
+            TheGame::setValueForKeyDB("SeignioryName", "Kayı Boyu Sultanlığı");
+            game.show(MenuScene::createScene());
+            const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+
+            int crossings = 0;
+            const auto look = [&] {
+                const Rect flags = flagsOnScreen(menu);
+                for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+                    if (!boxOnScreen(*name).overlaps(flags)) continue;
+                    ++crossings;
+                    EXPECT_EQ(name->opacity(), 0) << name->text();
+                }
+            };
+            for (int frame = 0; frame < 360; ++frame) {
+                game.advance(Windowless::kFrame);
+                look();
+            }
+            EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
+            EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
+
+            for (const float step : {-4.0f, 4.0f, 4.0f, -4.0f}) {
+                const Vec2 start{0.5f * screen.width, 300};
+                game.touchDown(0, start);
+                for (int move = 1; move <= 100; ++move) {
+                    game.touchMove(0, start + Vec2{step * move, 0});
+                    game.advance(Windowless::kFrame);
+                    look();
+                }
+                game.touchUp(0, start + Vec2{step * 100, 0});
+            }
+            EXPECT_GT(crossings, 0);
+        }
+    }
+}
+
 // A key that the table lacks stands on screen as it is, and its underscore gives it away.
 void expectNoBareKeys(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
