@@ -73,7 +73,7 @@ std::string TheGame::getString_ComingSoonFightMap() {
 }
 
 std::string TheGame::getString_AgeDescription(int age) {
-    const std::string number = std::to_string(age);
+    const std::string number = integerToString(age);
     return inTwoLanguages(
         number +
             ". devire geçtin.\nArtık düşmanlar da daha\ngüçlü, ve daha çetin\nsavaşlar olacak.",

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/story_scene.h"
+#include "menu/ability_shop.h"
 #include "menu_fixture.h"
 
 namespace sancak {
@@ -278,6 +279,45 @@ TEST_F(Menu, NoTwoCreditsSayTheSame) {
             EXPECT_TRUE(credits.insert(caption->text()).second) << caption->text();
         }
         EXPECT_GE(credits.size(), 11);
+    }
+}
+
+void expectNoWesternDigits(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        EXPECT_THAT(label->text(), testing::Not(testing::ContainsRegex("[0-9]")));
+    }
+    for (const auto& child : node.children()) expectNoWesternDigits(*child);
+}
+
+// Gold, prices, levels, counts and the battles' texts are all written in the digits that an Arabic
+// reader reads. The credits are left out: they name programs, such as the engine, as they are.
+TEST_F(Menu, InArabicEveryNumberIsWrittenInArabicDigits) {
+    SavePairs save = withVictories(6);
+    save.merge(SavePairs{{"PreferredLanguage", "ar"},
+                         {"Gold", "1234567890"},
+                         {"ChargeCurrentLevel", "4"},
+                         {"HealCurrentLevel", "3"},
+                         {"TatarCurrentLevel", "2"}});
+    open(save);
+    ASSERT_TRUE(TheGame::isLanguageArabic);
+    for (const auto& [id, tile] : menu().tiles) {
+        menu().make<Label>(TheGame::getString_MySeignioryUpButtonDescription(id), "arial", 9);
+    }
+    for (const Ability ability : kAllAbilities) {
+        menu().make<Label>(abilityDialogText(ability), "arial", 9);
+    }
+    for (int number = 0; number < 8; ++number) {
+        pickBattle(number);
+        expectNoWesternDigits(*menu().battleInfoLabel);
+    }
+    for (const auto& screen : menu().children()) {
+        if (screen.get() != menu().creditsLayer) expectNoWesternDigits(*screen);
+    }
+
+    for (const std::string& text :
+         {TheGame::getString_BattleName(4, 14), TheGame::getString_AgeDescription(2),
+          TheGame::getString_BattleDescription(4, 99)}) {
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[0-9]")));
     }
 }
 
