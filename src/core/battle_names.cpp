@@ -56,8 +56,10 @@ std::string TheGame::getString_BattleName(int age, int battle) {
         const Name& name = kNames[age][battle];
         return isLanguageTurkish ? name.turkish : name.english;
     }
-    return isLanguageTurkish ? std::to_string(age) + ". Devir " + std::to_string(battle) + ". Savaş"
-                             : "Age " + std::to_string(age) + " Battle " + std::to_string(battle);
+    const std::string ageNumber = integerToString(age);
+    const std::string battleNumber = integerToString(battle);
+    return isLanguageTurkish ? ageNumber + ". Devir " + battleNumber + ". Savaş"
+                             : "Age " + ageNumber + " Battle " + battleNumber;
 }
 
 std::string TheGame::getString_BattleDescription(int age, int battle) {

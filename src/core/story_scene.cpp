@@ -12,6 +12,18 @@ constexpr float kCrawlSeconds = 240;
 constexpr float kCrawlScreens = 12;
 constexpr float kDragGain = 2;  // the text moves this many times as far as the finger
 constexpr float kFadeSeconds = 1;
+// Between the top of the button and the lowest line that can be read, as a fraction of the screen.
+constexpr float kCurtainMargin = 0.02f;
+
+// The lines rise from below the screen. Until they are clear of the button, a curtain as dark as
+// the night behind them hides them, so that none passes behind the button half read.
+void hideLinesBesideTheButton(Scene* scene, const Sprite* button) {
+    const auto [width, height] = TheGame::screenSize;
+    const float top = button->toScreen({0, button->size().height}).y + kCurtainMargin * height;
+    Sprite* curtain = addSprite(scene, "whiteLight.jpg", {width / 2, top / 2}, 4);
+    curtain->setScale(width / curtain->size().width, top / curtain->size().height);
+    curtain->setColour(kBlack);
+}
 
 void fillInSeignioryName(std::string& story) {
     constexpr std::string_view kPlaceholder = "xyz";
@@ -44,6 +56,7 @@ StoryScene::StoryScene(Sequel sequel) : sequel_(sequel) {
     skipButton = addSprite(this, "buttonframeGreen.png", onScreen(5.0f / 6, 0.125f), 5);
     fitToScreenRatio(skipButton, 0.25f, 1.0f / 6);
     TheGame::pasteLabelToButtonAsChild(skipButton, TheGame::getString_Skip());
+    hideLinesBesideTheButton(this, skipButton);
 }
 
 bool StoryScene::touchBegan(const Touch& /*touch*/) {

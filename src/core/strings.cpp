@@ -6,6 +6,8 @@ namespace sancak {
 namespace {
 
 const std::string kEngine = "Sancak 2D";
+const std::string kDeveloperTr = "Sancak Projesi";
+const std::string kDeveloperEn = "The Sancak Project";
 const std::string kVoice = "eSpeak NG";
 const std::string kGraphics = "Embree, Cairo";
 const std::string kMusic = "FluidSynth, FluidR3";
@@ -13,11 +15,6 @@ const std::string kEditorAddress = "www.mapeditor.org";
 
 std::string inTwoLanguages(const std::string& turkish, const std::string& english) {
     return TheGame::isLanguageTurkish ? turkish : english;
-}
-
-// The soldiers on screen are all played by the bake's jointed figure.
-std::string actorCredit() {
-    return inTwoLanguages("Aktör:\nEklemli figür\n", "Actor:\nA jointed figure");
 }
 
 // The last entry stands for every age that has none of its own.
@@ -76,7 +73,7 @@ std::string TheGame::getString_ComingSoonFightMap() {
 }
 
 std::string TheGame::getString_AgeDescription(int age) {
-    const std::string number = std::to_string(age);
+    const std::string number = integerToString(age);
     return inTwoLanguages(
         number +
             ". devire geçtin.\nArtık düşmanlar da daha\ngüçlü, ve daha çetin\nsavaşlar olacak.",
@@ -97,7 +94,7 @@ std::string TheGame::getString_Credit_Tiled() {
 }
 
 std::string TheGame::getString_Credit_Brinto() {
-    return inTwoLanguages("Geliştirici:\nSancak Projesi", "Developed By:\nThe Sancak Project");
+    return inTwoLanguages("Geliştirici:\n" + kDeveloperTr, "Developed By:\n" + kDeveloperEn);
 }
 
 std::string TheGame::getString_Credit_Halvet() {
@@ -117,12 +114,14 @@ std::string TheGame::getString_Credit_DorvikMus() {
     return inTwoLanguages("Müzik:\n" + kMusic + "\n", "Music:\n" + kMusic);
 }
 
+// The soldiers on screen are all played by the bake's jointed figure...
 std::string TheGame::getString_Credit_Rendal() {
-    return actorCredit();
+    return inTwoLanguages("Aktör:\nEklemli figür\n", "Actor:\nA jointed figure");
 }
 
+// ...which moves as the developer posed it, pose by pose.
 std::string TheGame::getString_Credit_Varnel() {
-    return actorCredit();
+    return inTwoLanguages("Aktör:\n" + kDeveloperTr + '\n', "Actor:\n" + kDeveloperEn);
 }
 
 // The typefaces are the only art that the game borrows.

@@ -1,6 +1,7 @@
 // The home screen, a landscape of planes that slide at different speeds, and the choice of side.
 
 #include <algorithm>
+#include <limits>
 
 #include "menu/menu_scene.h"
 #include "menu/progress.h"
@@ -18,8 +19,12 @@ constexpr float kTallyMargin = 0.01f;
 // Half the tally's width, as a fraction of the screen's width, however much room the slide leaves.
 constexpr float kNarrowestTally = 0.05f;
 constexpr float kWidestTally = 0.15f;
-// The right edge of the plate behind the flags, as a fraction of the mountains' width.
+// The plate behind the flags as it is painted on the mountains, in fractions of them.
+constexpr Rect kFlagPlate{{0.104f, 0.484f}, {0.1975f, 0.782f}};
+// Where the commander may stand, a little clear of the plate's right edge.
 constexpr float kFlagsEnd = 0.2f;
+// How near a name comes to the plate before it begins to fade, as a fraction of the screen's width.
+constexpr float kFadeReach = 0.03f;
 // The empty share of a commander's picture on either side of him.
 constexpr float kHeroMargin = 0.15f;
 
@@ -66,6 +71,42 @@ void shrinkToWidth(Label* label, float width) {
     fitInto(label, width, label->size().height);
 }
 
+Rect onScreenBox(const Node* node, Rect fractions) {
+    const Size size = node->size();
+    const Vec2 low = node->toScreen(size.at(fractions.low.x, fractions.low.y));
+    const Vec2 high = node->toScreen(size.at(fractions.high.x, fractions.high.y));
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)},
+            {std::max(low.x, high.x), std::max(low.y, high.y)}};
+}
+
+// The names ride on faster planes than the flags, so each would pass over them and their captions
+// as the landscape slides. Nearing the plate, a name fades out with the distance; over it, it is
+// not seen at all; once it moves clear, or comes to rest beside it, it fades in again.
+void fadeNearTheFlags(Label* name, const Sprite* mountains) {
+    constexpr float kFadeInSeconds = 0.25f;
+    constexpr float kFarAway = std::numeric_limits<float>::max();
+    const auto fade = [name, mountains, lastGap = kFarAway](float seconds) mutable {
+        const Rect plate = onScreenBox(mountains, kFlagPlate);
+        const Rect box = onScreenBox(name, {{0, 0}, {1, 1}});
+        const bool isLevelWithIt = box.low.y < plate.high.y && plate.low.y < box.high.y;
+        const float gap =
+            isLevelWithIt ? std::max(plate.low.x - box.high.x, box.low.x - plate.high.x) : kFarAway;
+
+        // The slides may move the planes after this in the same frame, so an approaching name
+        // fades as if it were a frame further on.
+        const bool isApproaching = gap < lastGap && lastGap < kFarAway;
+        const float ahead = isApproaching ? 2 * gap - lastGap : gap;
+        lastGap = gap;
+        float opacity = name->opacity() + 255 * seconds / kFadeInSeconds;
+        if (isApproaching) {
+            opacity = std::min(opacity, 255 * ahead / (kFadeReach * TheGame::screenSize.width));
+        }
+        name->setOpacity(ahead > 0 ? static_cast<int>(opacity) : 0);
+        return true;
+    };
+    name->run(eachFrame(fade));
+}
+
 Label* addOutlinedLabel(Node* parent, int size, Vec2 position, int z = 0) {
     Label* label = addLabel(parent, "", size, position, z);
     label->setOutline(kBlack, 2);
@@ -93,6 +134,8 @@ void MenuScene::buildOverview() {
     updateBattleStatusLabel();
     showCommunityName(std::min(TheGame::lastUnlockedAge, kHighestFirstRank));
     buildAbilityIcons();
+    fadeNearTheFlags(heroNameLabel, mountainsSprite);
+    fadeNearTheFlags(communityNameLabel, mountainsSprite);
 }
 
 void MenuScene::buildLandscape() {

@@ -82,6 +82,48 @@ TEST_F(CoreScenes, TheStoryNamesTheRealmCrawlsAndFollowsADrag) {
     EXPECT_EQ(battles, 0);
 }
 
+// Pixel rows, counted from the top, of the given heights on the screen.
+PixelRect rowsOfScreen(const Bitmap& picture, float low, float high, float right) {
+    const int top = picture.height() - static_cast<int>(high);
+    return {0, top, static_cast<int>(right), picture.height() - static_cast<int>(low) - top};
+}
+
+int litPixels(const Bitmap& picture, PixelRect area) {
+    int lit = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const Colour pixel = picture.at(x, y);
+            lit += pixel.r + pixel.g + pixel.b > 150;
+        }
+    }
+    return lit;
+}
+
+// The lines come into view above the button, so none is ever half hidden behind it.
+TEST_F(CoreScenes, TheStoryIsReadAboveTheButtonNeverBesideIt) {
+    for (const Size screen : {Size{1280, 720}, Size{1600, 720}}) {
+        SCOPED_TRACE(screen.width);
+        FreshGame game({.view = screen});
+        std::string story;
+        for (int line = 0; line < 30; ++line)
+            story += "Every line of this story is as long as any\n";
+        const StoryScene* scene = tell(game, story.c_str());
+
+        const Sprite* button = scene->skipButton;
+        const float buttonLeft = button->toScreen({0, 0}).x;
+        const float buttonTop = button->toScreen({0, button->size().height}).y;
+        for (int second = 0; second < 30; second += 3) {
+            game.advance(3);
+            const Bitmap& picture = game.picture();
+            EXPECT_EQ(litPixels(picture, rowsOfScreen(picture, 0, buttonTop, buttonLeft)), 0)
+                << second;
+            const PixelRect above =
+                rowsOfScreen(picture, buttonTop + 10, 0.9f * screen.height, 0.9f * screen.width);
+            EXPECT_GT(litPixels(picture, above), 1000) << second;
+        }
+    }
+}
+
 TEST_F(CoreScenes, SkippingLeadsToTheBattleOrAfterTheLastOneToTheMenu) {
     FreshGame game;
     for (const bool isFinal : {false, true}) {

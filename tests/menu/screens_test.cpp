@@ -1,4 +1,7 @@
+#include <set>
+
 #include "core/story_scene.h"
+#include "menu/ability_shop.h"
 #include "menu_fixture.h"
 
 namespace sancak {
@@ -181,6 +184,72 @@ TEST(MenuOnEveryScreen, ShowsTheTallyWholeOrNotAtAll) {
     }
 }
 
+Rect boxOnScreen(const Node& node) {
+    const Vec2 low = node.toScreen({0, 0});
+    const Vec2 high = node.toScreen({node.size().width, node.size().height});
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)},
+            {std::max(low.x, high.x), std::max(low.y, high.y)}};
+}
+
+// Round the six flags and their captions.
+Rect flagsOnScreen(const MenuScene& menu) {
+    Rect flags = boxOnScreen(*menu.flags.begin()->second);
+    const auto take = [&flags](const Node& node) {
+        const Rect box = boxOnScreen(node);
+        flags = {{std::min(flags.low.x, box.low.x), std::min(flags.low.y, box.low.y)},
+                 {std::max(flags.high.x, box.high.x), std::max(flags.high.y, box.high.y)}};
+    };
+    for (const auto& [language, flag] : menu.flags) {
+        take(*flag);
+        for (const auto& caption : flag->children()) take(*caption);
+    }
+    return flags;
+}
+
+// The names of the realm and of its commander ride on faster planes than the flags. Wherever one
+// would stand over the flags or their captions, while the landscape slides in or is dragged
+// slowly across, it is not to be seen.
+TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
+    for (const Size screen : {Size{1280, 720}, Size{1600, 720}}) {
+        for (const char* language : {"en", "ar"}) {
+            SCOPED_TRACE(testing::Message() << screen.width << ' ' << language);
+            const Wiretap wire;
+            FreshGame game({.view = screen, .language = language});
+            TheGame::setValueForKeyDB("SeignioryName", "Kayı Boyu Sultanlığı");
+            game.show(MenuScene::createScene());
+            const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+
+            int crossings = 0;
+            const auto look = [&] {
+                const Rect flags = flagsOnScreen(menu);
+                for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+                    if (!boxOnScreen(*name).overlaps(flags)) continue;
+                    ++crossings;
+                    EXPECT_EQ(name->opacity(), 0) << name->text();
+                }
+            };
+            for (int frame = 0; frame < 360; ++frame) {
+                game.advance(Windowless::kFrame);
+                look();
+            }
+            EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
+            EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
+
+            for (const float step : {-4.0f, 4.0f, 4.0f, -4.0f}) {
+                const Vec2 start{0.5f * screen.width, 300};
+                game.touchDown(0, start);
+                for (int move = 1; move <= 100; ++move) {
+                    game.touchMove(0, start + Vec2{step * move, 0});
+                    game.advance(Windowless::kFrame);
+                    look();
+                }
+                game.touchUp(0, start + Vec2{step * 100, 0});
+            }
+            EXPECT_GT(crossings, 0);
+        }
+    }
+}
+
 // A key that the table lacks stands on screen as it is, and its underscore gives it away.
 void expectNoBareKeys(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
@@ -195,6 +264,61 @@ TEST_F(Menu, EveryTextIsInTheTable) {
         menu().make<Label>(TheGame::getString_MySeignioryUpButtonDescription(id), "arial", 9);
     }
     expectNoBareKeys(menu());
+}
+
+// The strip thanks each one for a part of their own.
+TEST_F(Menu, NoTwoCreditsSayTheSame) {
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        open({{"SeignioryName", "Kayı"}, {"PreferredLanguage", language}});
+        std::set<std::string> credits;
+        for (const auto& node : menu().creditsLayer->children()) {
+            const auto* caption = dynamic_cast<const Label*>(node.get());
+            if (caption == nullptr || caption->text().find_first_not_of(" \n") == std::string::npos)
+                continue;
+            EXPECT_TRUE(credits.insert(caption->text()).second) << caption->text();
+        }
+        EXPECT_GE(credits.size(), 11);
+    }
+}
+
+void expectNoWesternDigits(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        EXPECT_THAT(label->text(), testing::Not(testing::ContainsRegex("[0-9]")));
+    }
+    for (const auto& child : node.children()) expectNoWesternDigits(*child);
+}
+
+// Gold, prices, levels, counts and the battles' texts are all written in the digits that an Arabic
+// reader reads. The credits are left out: they name programs, such as the engine, as they are.
+TEST_F(Menu, InArabicEveryNumberIsWrittenInArabicDigits) {
+    SavePairs save = withVictories(6);
+    save.merge(SavePairs{{"PreferredLanguage", "ar"},
+                         {"Gold", "1234567890"},
+                         {"ChargeCurrentLevel", "4"},
+                         {"HealCurrentLevel", "3"},
+                         {"TatarCurrentLevel", "2"}});
+    open(save);
+    ASSERT_TRUE(TheGame::isLanguageArabic);
+    for (const auto& [id, tile] : menu().tiles) {
+        menu().make<Label>(TheGame::getString_MySeignioryUpButtonDescription(id), "arial", 9);
+    }
+    for (const Ability ability : kAllAbilities) {
+        menu().make<Label>(abilityDialogText(ability), "arial", 9);
+    }
+    for (int number = 0; number < 8; ++number) {
+        pickBattle(number);
+        expectNoWesternDigits(*menu().battleInfoLabel);
+    }
+    for (const auto& screen : menu().children()) {
+        if (screen.get() != menu().creditsLayer) expectNoWesternDigits(*screen);
+    }
+
+    for (const std::string& text :
+         {TheGame::getString_BattleName(4, 14), TheGame::getString_AgeDescription(2),
+          TheGame::getString_BattleDescription(4, 99)}) {
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[0-9]")));
+    }
 }
 
 }  // namespace
