@@ -137,7 +137,7 @@ void restOnArrival(Unit& unit) {
 }
 
 void fadeHealthBar(Unit& unit) {
-    if (!unit.attackable || !unit.selectable || unit.selected) return;
+    if (!unit.barFades() || unit.selected) return;
     const int opacity = std::max(unit.healthBarBg->opacity() - kHealthBarFade, 0);
     unit.healthBarBg->setOpacity(opacity);
     unit.healthBar->setOpacity(opacity);

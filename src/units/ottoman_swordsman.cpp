@@ -88,9 +88,10 @@ void OttomanSwordsman::select() {
     if (rallyFlag) rallyFlag->setVisible(true);
 }
 
+// The battle deselects every unit whenever the player lets go of his choice, so only the bar that
+// the choice showed goes; the bar of a wound stays up, or fades, as it would have.
 void OttomanSwordsman::deselect() {
-    selected = false;
-    setHealthBarShown(false);
+    if (std::exchange(selected, false)) setHealthBarShown(!barFades() && health < maxHealth);
     if (rallyFlag) rallyFlag->setVisible(false);
 }
 

@@ -76,6 +76,8 @@ public:
     Vec2 pointAtHeight(float share) const { return position() + Vec2{0, share * height}; }
     // False for the dead, and for a cart that was deployed or a unit that was removed.
     bool isStanding() const { return !dead && sprite; }
+    // The battle fades the bar of what the player can pick out; a building shows its wounds.
+    bool barFades() const { return attackable && selectable; }
 
     // Multiplies the maximum health and fills it.
     void scaleHealth(float factor);

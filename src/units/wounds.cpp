@@ -111,6 +111,7 @@ void OttomanSwordsman::die() {
     }
 
     deselect();
+    setHealthBarShown(false);
     dropTarget();
     guardMark->setVisible(false);
     if (rankBadge) rankBadge->setVisible(false);

@@ -21,6 +21,24 @@ TEST_F(Fighting, SoldiersCloseAndFightAndTheDeadFadeAway) {
     EXPECT_EQ(first.sprite, nullptr);
 }
 
+// What the player can select shows a wound for a moment; a building keeps it in sight, even
+// when he lets go of his choice.
+TEST_F(Fighting, ASoldiersWoundFadesAndABuildingsStays) {
+    Unit& soldier = dummy(Team::Player, {5000, 3000});
+    Unit& tower = theirs<Outpost>({1000, 1000});
+    Unit& tent = theirs<Tent2>({3000, 1000});
+    tower.attacker = false;
+    for (Unit* unit : {&soldier, &tower, &tent}) unit->receiveDamage(1, DamageType::Explosion);
+    step();
+    EXPECT_EQ(tower.healthBarBg->opacity(), 255 - 40);
+    battle.deselectAllUnits();
+    play(2);
+    EXPECT_EQ(soldier.healthBarBg->opacity(), 0);
+    EXPECT_EQ(tower.healthBarBg->opacity(), 0);
+    EXPECT_EQ(tent.healthBarBg->opacity(), 255);
+    EXPECT_EQ(tent.healthBar->opacity(), 255);
+}
+
 TEST_F(Fighting, EachKindPicksItsOwnSortOfFoe) {
     Unit& tent = theirs<Tent2>({1300, 1000});
     Unit& soldier = theirs<Hero>({1500, 1100});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/bitmap.h"
 #include "engine/emitter.h"
 #include "lan/wiretap.h"
 #include "units/fake_battlefield.h"
@@ -156,6 +157,79 @@ TEST_F(Wounds, ABuildingBurnsUntilRepairedAndSmokesWhenDestroyed) {
     tower.receiveDamage(50, DamageType::Siege);
     EXPECT_FALSE(tower.fire()->isEmitting());
     EXPECT_TRUE(tower.smoke->isEmitting());
+}
+
+// The inked part of what a body shows, in the body's own coordinates, which count up from its
+// lower left corner.
+struct Ink {
+    float left, right, bottom, top;
+};
+
+Ink inkShownBy(const Sprite& body) {
+    const std::optional<Bitmap> whole = Bitmap::load(body.image().name());
+    if (!whole) return {};
+    const PixelRect ink = whole->inkedArea();
+    const float height = body.size().height;
+    return {static_cast<float>(ink.x), static_cast<float>(ink.x + ink.width),
+            height - static_cast<float>(ink.y + ink.height), height - static_cast<float>(ink.y)};
+}
+
+bool isShown(const OttomanSwordsman& unit) {
+    return unit.healthBarBg->opacity() == 255 && unit.healthBar->opacity() == 255 &&
+           unit.healthBarBg->isVisible() && unit.healthBar->isVisible();
+}
+
+// The battle deselects every unit whenever the player lets go of his choice, and that must not
+// take a building's wounds out of sight. A bar may hang just over the roof, but no further.
+TEST_F(Wounds, EveryBuildingShowsItsWoundsOverItsOwnPicture) {
+    int buildings = 0;
+    for (const auto& [unitClass, make] : unitCatalogue()) {
+        if (!unitClass->role.attackable || unitClass->role.mobile) continue;
+        ++buildings;
+        OttomanSwordsman& unit = *addUnit(make({}));
+        SCOPED_TRACE(unit.description);
+        EXPECT_FALSE(isShown(unit));
+        unit.receiveDamage(unit.maxHealth / 2, DamageType::Explosion);
+        unit.deselect();
+        game.advance(3);
+        EXPECT_TRUE(isShown(unit));
+
+        const Ink ink = inkShownBy(*unit.sprite);
+        const Vec2 bar = unit.healthBarBg->position();
+        const float length = unit.healthBarBg->size().width * unit.healthBarBg->scale();
+        EXPECT_GT(ink.top, ink.bottom) << unit.sprite->image().name();
+        EXPECT_THAT(bar.x, testing::AllOf(testing::Ge(ink.left), testing::Le(ink.right)));
+        EXPECT_THAT(bar.y, testing::AllOf(testing::Ge(ink.bottom), testing::Le(ink.top + length)));
+    }
+    EXPECT_EQ(buildings, 50);
+}
+
+// The battle lets the player choose a building that produces, even one he cannot select.
+TEST_F(Wounds, TheBarThatAChoiceShowedGoesWithIt) {
+    struct Case {
+        UnitMaker make;
+        bool hurt;
+        bool shownAfter;
+    };
+    for (const Case& c : std::initializer_list<Case>{{makeUnit<Tatar>, false, false},
+                                                     {makeUnit<Tatar>, true, false},
+                                                     {makeUnit<OttomanTC1>, true, false},
+                                                     {makeUnit<Tent5>, false, false},
+                                                     {makeUnit<Tent5>, true, true},
+                                                     {makeUnit<WallH>, true, true}}) {
+        OttomanSwordsman& unit = *addUnit(c.make({}));
+        SCOPED_TRACE(unit.description);
+        if (c.hurt) unit.receiveDamage(1, DamageType::Explosion);
+        unit.select();
+        EXPECT_TRUE(isShown(unit));
+        unit.deselect();
+        EXPECT_EQ(isShown(unit), c.shownAfter);
+        EXPECT_EQ(unit.healthBar->opacity(), unit.healthBarBg->opacity());
+
+        unit.die();
+        EXPECT_EQ(unit.healthBarBg->opacity(), 0);
+        EXPECT_EQ(unit.healthBar->opacity(), 0);
+    }
 }
 
 TEST_F(Gunpowder, ABarrelCartBlowsUpOnceAMomentAfterItStrikes) {
