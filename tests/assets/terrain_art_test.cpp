@@ -64,8 +64,12 @@ TEST(BakedTerrainArt, WinterSheetsFitTheSummerLayoutUnderSnowAndWithoutTheirGree
         const Look warm = lookOf(*summer), cold = lookOf(*winter);
         // Bare shrubs have less to them than leafy ones, but must still be seen as an obstacle.
         EXPECT_GT(cold.solid, warm.solid / 4);
-        if (snowy) EXPECT_GT(cold.snow, warm.snow + 0.03f);
-        if (grows) EXPECT_LT(cold.greenness, warm.greenness - 1);
+        if (snowy) {
+            EXPECT_GT(cold.snow, warm.snow + 0.03f);
+        }
+        if (grows) {
+            EXPECT_LT(cold.greenness, warm.greenness - 1);
+        }
     }
 }
 
