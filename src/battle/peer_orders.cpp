@@ -28,8 +28,9 @@ Unit* findUnit(const std::vector<Unit*>& list, int id) {
 bool mayBeNamedByPeer(OrderType type, const Unit& unit) {
     if (TheGame::isNesterActive) return true;
     switch (type) {
+    // Every unit that is not the peer's waits for the peer's word to die, allies too.
     case OrderType::UnitDieOrderMessage:
-        return unit.team == Team::Player || unit.unitType == UnitType::Barrel;
+        return unit.team != Team::Enemy || unit.unitType == UnitType::Barrel;
     case OrderType::UnitConvertOrderMessage: return unit.team == Team::Player;
     default: return unit.team == Team::Enemy;
     }

@@ -203,11 +203,19 @@ TEST_F(Duel, ThePeerIsObeyedOnlyForTheUnitsThatAreItsToCommand) {
         step();
     }
 
-    // Either device decides the deaths of barrels.
+    // Either device decides the deaths of barrels, and the peer those of our allies and neutrals,
+    // who wait at the edge of death for its word.
     const Unit& barrel = theirs<Barrel>({900, 900});
-    Inbox::post({OrderType::UnitDieOrderMessage, {barrel.id}});
-    step();
+    const Unit& ally = dummy(Team::Ally, {900, 1100});
+    const Unit& neutral = dummy(Team::Neutral, {900, 1300});
+    for (const Unit* unit : {&barrel, &ally, &neutral}) {
+        Inbox::post({OrderType::UnitDieOrderMessage, {unit->id}});
+    }
+    // The unit listed after one who dies in a step is driven only in the next.
+    for (int steps = 0; steps < 3; ++steps) step();
     EXPECT_TRUE(barrel.dead);
+    EXPECT_TRUE(ally.dead);
+    EXPECT_TRUE(neutral.dead);
 }
 
 TEST_F(Duel, IsLeftWhenTheLinkEnds) {
