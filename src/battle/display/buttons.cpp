@@ -82,6 +82,9 @@ void toggleDetails(BattleScene& scene) {
     }
 }
 
+// Every pace that the button steps through, from the slowest.
+constexpr std::array kEveryPace{0.5f, 1.f, 2.f, 4.f, 10.f};
+
 float nextPace(float pace) {
     const bool mayRace = TheGame::isTesterActive || TheGame::isWindows;
     if (pace == 1) return 2;
@@ -109,7 +112,7 @@ void evenSettingTexts(BattleScene& scene) {
         tallest = std::max(tallest, text.scale());
         widest = std::min(widest, room / text.size().width);
     };
-    for (const float pace : {0.5f, 1.f, 2.f, 4.f, 10.f}) {
+    for (const float pace : kEveryPace) {
         Sprite button(scene.paceButton->image().name());
         TheGame::pasteLabelToButtonAsChild(&button, paceName(pace));
         measure(*button.children().front());
