@@ -4,6 +4,7 @@
 #include "core/story_scene.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "lan/peer_link.h"
 #include "lan/tcp_server.h"
 #include "menu/campaign.h"
@@ -13,6 +14,10 @@ namespace sancak {
 namespace {
 
 constexpr float kFadeSeconds = 1;
+
+// How long a peer's battle order may wait for our order link to it: as long as its last
+// connection takes to be taken in, and not so long that the peer has given up.
+constexpr int kTicksToWaitForTheLink = 30;
 
 struct Advice {
     std::string (*text)();
@@ -125,6 +130,18 @@ void MenuScene::enterBattleOrderCameFromPeer(int age, int number) {
     if (!PeerLink::isPaired() || findBattle(ages, age, number) == nullptr) return;
     pendingPeerAge = age;
     pendingPeerBattleNumber = number;
+    pendingPeerOrderLastTick = tickCount + kTicksToWaitForTheLink;
+}
+
+// The peer may order the battle over its own connection while ours to it is still being made.
+// Without both, our orders would go nowhere and the battle would be fought alone.
+bool MenuScene::isPendingPeerOrderToBeFollowed() {
+    if (pendingPeerAge < 0 || pendingPeerBattleNumber < 0) return false;
+    if (PeerLink::isLinked()) return true;
+    if (PeerLink::isPaired() && tickCount < pendingPeerOrderLastTick) return false;
+    logLine("The peer's battle order was dropped: the order link to the peer does not stand");
+    pendingPeerAge = pendingPeerBattleNumber = -1;
+    return false;
 }
 
 void MenuScene::enterBattleSceneFromRemote() {

@@ -114,7 +114,7 @@ void MenuScene::updateTimer() {
     }
     if (tickCount == kMusicTick) startPlayingMenuMusic();
     readNetworkMail();
-    if (pendingPeerAge >= 0 && pendingPeerBattleNumber >= 0) enterBattleSceneFromRemote();
+    if (isPendingPeerOrderToBeFollowed()) enterBattleSceneFromRemote();
 }
 
 void MenuScene::startPlayingMenuMusic() {

@@ -206,6 +206,7 @@ private:
     void completeByCode(int age, int number, int reward);
     void leaveForBattle(void (*start)());
     void enterBattleOrderCameFromPeer(int age, int number);
+    bool isPendingPeerOrderToBeFollowed();
     void enterBattleSceneFromRemote();
 
     // army_screen.cpp
@@ -290,6 +291,7 @@ private:
     int creditCount = 0;
     int pendingPeerAge = -1;
     int pendingPeerBattleNumber = -1;
+    std::int64_t pendingPeerOrderLastTick = 0;
 };
 
 }  // namespace sancak

@@ -132,6 +132,51 @@ TEST_F(Lobby, APairIsMadeOnlyOnceItsOrderLinkStands) {
     EXPECT_THAT(wire.orders, ElementsAre());
 }
 
+// A peer that has not connected back could order a battle in which our orders go nowhere.
+TEST_F(Lobby, TheGuestFollowsThePeerOnlyOnceItsOrderLinkStands) {
+    const struct {
+        const char* link;
+        float secondsUntilUp;  // below zero: never
+        bool isPairedMeanwhile;
+        int battlesFought;
+    } cases[] = {
+        {"comes up soon after the order", 1, true, 1},
+        {"comes up too late", 4, true, 0},
+        {"never comes up", -1, true, 0},
+        {"ends with the pairing", -1, false, 0},
+    };
+    for (const auto& [link, secondsUntilUp, isPairedMeanwhile, battlesFought] : cases) {
+        SCOPED_TRACE(link);
+        battlesStarted = 0;
+        const auto linesBefore = log.lines().size();
+        open();
+        wire.isLinkUp = false;
+        pair();
+        Inbox::post({OrderType::EnterBattleOrderMessage, {0, 2}});
+        game.advance(0.15f);
+        if (!isPairedMeanwhile) TheGame::mypeerRequester.clear();
+        if (secondsUntilUp >= 0) {
+            game.advance(secondsUntilUp);
+            wire.isLinkUp = true;
+        }
+        game.advance(5);
+
+        EXPECT_EQ(battlesStarted, battlesFought);
+        const std::vector<std::string> lines = log.lines();
+        EXPECT_EQ(std::count(lines.begin() + linesBefore, lines.end(),
+                             "The peer's battle order was dropped: the order link to the peer "
+                             "does not stand"),
+                  1 - battlesFought);
+        if (battlesFought == 1) {
+            EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, "maps/a0b2.tmx");
+            EXPECT_TRUE(TheGame::isMultiplayer && !TheGame::isMaster);
+        }
+        wire.isLinkUp = true;
+        game.show(std::make_unique<Scene>());
+        game.relaunch();
+    }
+}
+
 TEST_F(Lobby, ABrokenLinkGivesBackTheOwnCampaignAndAllowsANewPairing) {
     open({{"SeignioryName", "Kayı"}, {"CompletedBattle_0_18", "true"}});
     for (int round = 0; round < 2; ++round) {
