@@ -53,8 +53,12 @@ void BattleScene::completeTheBattle() {
     battleWon = true;
     TheGame::aBattleFoughtYet = true;
     goldBeforeReward = TheGame::gold;
-    if (!TheGame::isMultiplayer) payReward();
-    recordAsCompleted();
+    {
+        // Paid and not recorded, the battle would pay again.
+        const TheGame::SaveTogether paidOnce;
+        if (!TheGame::isMultiplayer) payReward();
+        recordAsCompleted();
+    }
     bringOnPauserMessageWithImage(resultText(TheGame::getString_VictoryIsOurs()), "victoryImage");
     audio().stopMusic();
 }

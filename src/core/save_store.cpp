@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "core/the_game.h"
 #include "engine/durable_file.h"
@@ -17,9 +18,16 @@ namespace {
 constexpr std::string_view kScrambleKey = SANCAK_SAVE_KEY;
 static_assert(!kScrambleKey.empty());
 
+// Far beyond what a whole campaign writes, and little to hold in memory.
+constexpr std::size_t kMostSaveBytes = 16 << 20;
+
 // What the last reading found. It decides whether the file may be written over.
-enum class FileState { Sound, Damaged, Unreadable };
+enum class FileState { Sound, Damaged, NoSave, Unreadable };
 FileState fileState = FileState::Sound;
+
+// The writes that `TheGame::SaveTogether` holds back.
+int togetherCount = 0;
+bool isWriteHeldBack = false;
 
 std::string savePath() {
     return writablePath() + "db2.txt";
@@ -47,6 +55,8 @@ bool isText(std::string_view text) {
 // Nothing unless every piece is a pair that the game could have written: it then cannot make
 // sense of the file.
 std::optional<SavePairs> parsePairs(std::string_view plain) {
+    // The game ends every pair with "%": a file that does not end so was cut short.
+    if (!plain.empty() && plain.back() != '%') return {};
     SavePairs pairs;
     for (const std::string& piece : TheGame::split(plain, '%')) {
         const size_t equals = piece.find('=');
@@ -63,12 +73,16 @@ SavePairs& cache() {
     SavePairs& pairs = TheGame::databasePairs;
     if (!pairs.empty()) return pairs;
 
-    if (const auto bytes = readOrCreateFile(savePath())) {
-        auto read = parsePairs(TheGame::decrypt(*bytes, kScrambleKey));
+    std::string bytes;
+    switch (readOrCreateFile(savePath(), kMostSaveBytes, bytes)) {
+    case FileFound::Read: {
+        auto read = parsePairs(TheGame::decrypt(std::move(bytes), kScrambleKey));
         fileState = read ? FileState::Sound : FileState::Damaged;
         if (read) pairs = std::move(*read);
-    } else {
-        fileState = FileState::Unreadable;
+        break;
+    }
+    case FileFound::Odd: fileState = FileState::NoSave; break;
+    case FileFound::Unreadable: fileState = FileState::Unreadable; break;
     }
     return pairs;
 }
@@ -85,9 +99,17 @@ bool makeWayForWriting() {
         return false;
     }
     if (fileState == FileState::Damaged) {
-        // One the player has made read-only stays where it is, damaged or not.
-        if (!mayReplaceFile(savePath()) || !setFileAside(savePath(), ".damaged")) return false;
-        logLine("The damaged %s was set aside", savePath().c_str());
+        // One the player has made read-only stays where it is, damaged or not. The damaged file
+        // is the one that a link leads to, and the link stays for the new one.
+        const std::string damaged = followLinks(savePath());
+        if (!mayReplaceFile(damaged) || !setFileAside(damaged, ".damaged")) return false;
+        logLine("The damaged %s was set aside", damaged.c_str());
+        fileState = FileState::Sound;
+    }
+    if (fileState == FileState::NoSave) {
+        // A folder, a pipe or a link to a device: whatever the player keeps there is his.
+        if (!setFileAside(savePath(), ".damaged")) return false;
+        logLine("%s was no save and was set aside", savePath().c_str());
         fileState = FileState::Sound;
     }
     return true;
@@ -125,6 +147,7 @@ std::int64_t TheGame::getIntValueForKeyDB(const std::string& key) {
 bool TheGame::setValueForKeyDB(const std::string& key, const std::string& value) {
     if (!canBeStored(key, value)) return false;
     cache()[key] = value;
+    if (togetherCount > 0) return isWriteHeldBack = true;
     return replaceDB(databasePairs);
 }
 
@@ -142,8 +165,17 @@ bool TheGame::replaceDB(const SavePairs& pairs) {
     return makeWayForWriting() && replaceFile(savePath(), encrypt(plain, kScrambleKey));
 }
 
+TheGame::SaveTogether::SaveTogether() {
+    ++togetherCount;
+}
+
+TheGame::SaveTogether::~SaveTogether() {
+    if (--togetherCount == 0 && std::exchange(isWriteHeldBack, false)) replaceDB(databasePairs);
+}
+
 bool TheGame::createDbIfNot() {
-    readOrCreateFile(savePath());
+    std::string bytes;
+    readOrCreateFile(savePath(), kMostSaveBytes, bytes);
     return true;
 }
 

@@ -149,6 +149,17 @@ public:
     static bool setIntValueForKeyDB(const std::string& key, std::int64_t value);
     static bool replaceDB(const SavePairs& pairs);
     static bool createDbIfNot();
+
+    // While one lives, the setters above change only the cache and answer whether the pair can be
+    // held; the file is written once, when the last of them ends. So a purchase and its price, or
+    // a victory and its reward, reach the disk together or not at all.
+    class SaveTogether {
+    public:
+        SaveTogether();
+        ~SaveTogether();
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+    };
     static std::string encrypt(std::string text, std::string_view key);
     static std::string decrypt(std::string text, std::string_view key);
 

@@ -111,6 +111,7 @@ bool upgradeAbilityIfPossible(Ability ability) {
     if (!canBuyAbility(ability)) return false;
     const AbilityOffer& offer = offerOf(ability);
     const int price = *nextLevelPrice(ability);
+    const TheGame::SaveTogether paidFor;
     TheGame::setIntValueForKeyDB(keyOnThisSide(offer), ++*offer.level);
     TheGame::addGold(-price);
     return true;

@@ -113,6 +113,7 @@ bool MenuScene::applyGoCodes() {
 }
 
 void MenuScene::completeByCode(int age, int number, int reward) {
+    const TheGame::SaveTogether paidOnce;
     increaseGold(reward);
     TheGame::recordCompletedBattleDB(age, number);
 }

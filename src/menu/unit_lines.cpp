@@ -91,6 +91,7 @@ bool upgradeLineIfPossible(int id) {
     if (line == nullptr || !canBuyUpgrade(line->nextStep())) return false;
 
     const int price = TheGame::getCostOfUpgrade(line->nextStep());
+    const TheGame::SaveTogether paidFor;
     TheGame::setIntValueForKeyDB(line->saveKey, ++*line->level);
     TheGame::addGold(-price);
     return true;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "core/the_game.h"
@@ -23,7 +25,11 @@ namespace {
 class SaveStore : public testing::Test {
 protected:
     std::string file(const char* ending = "") { return writablePath() + "db2.txt" + ending; }
-    std::string bytes(const char* ending = "") { return *readOrCreateFile(file(ending)); }
+    std::string bytes(const char* ending = "") { return contents(file(ending)); }
+    static std::string contents(const std::string& path) {
+        std::ifstream read(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(read), {}};
+    }
 
     // The key is a setting of the build, but a known text gives it away.
     std::string scrambleKey() {
@@ -151,6 +157,7 @@ TEST_F(SaveStore, SetsADamagedSaveAsideByteForByteBeforeTheFirstWrite) {
         {"a character cut in two", scrambled("Gold=1200%SeignioryName=Ertu\xC4%")},
         {"a line end between pairs", scrambled("Gold=1200%\nIsEuropean=0%")},
         {"cut short", scrambled("Gold=1200%IsEuro")},
+        {"cut within the last value", scrambled("IsEuropean=0%Gold=12")},
         {"a piece without a pair", scrambled("Gold=1200%junk%IsEuropean=0%")},
         {"a piece without a key", scrambled("Gold=1200%=0%")},
         {"an empty piece", scrambled("Gold=1200%%IsEuropean=0%")},
@@ -236,6 +243,127 @@ TEST_F(SaveStore, LeavesASaveThatThePlayerMadeReadOnly) {
         fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
         EXPECT_TRUE(TheGame::setIntValueForKeyDB("Gold", 9));
         fs::remove(file(".damaged"));
+    }
+}
+
+// A cut that falls just after a pair's end leaves a shorter save that the game could have
+// written; every other cut is seen.
+TEST_F(SaveStore, ASaveCutShortIsSetAsideUnlessThePairsAreWhole) {
+    const std::string plain = kGoodSave;
+    const LogCapture quiet;
+    for (size_t length = 1; length < plain.size(); ++length) {
+        const std::string saved = scrambled(plain.substr(0, length));
+        std::ofstream(file(), std::ios::binary) << saved;
+        game.relaunch();
+        const bool isWhole = plain[length - 1] == '%';
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB().empty(), !isWhole) << "cut at " << length;
+    }
+}
+
+// The player's progress is written anew beside whatever stood at its name, which keeps all of it.
+TEST_F(SaveStore, WhatIsNoPlainFileIsSetAsideAndTheGameSavesAnew) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> isKeptAside;
+    } cases[] = {
+        {"a named pipe", [&] { mkfifo(file().c_str(), 0644); },
+         [&] { return fs::is_fifo(file(".damaged")); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file()); },
+         [&] { return fs::read_symlink(file(".damaged")) == "/dev/zero"; }},
+        {"a folder",
+         [&] {
+             fs::create_directory(file());
+             std::ofstream(file() + "/notes.txt") << "kept";
+         },
+         [&] { return bytes(".damaged/notes.txt") == "kept"; }},
+        {"a file far too long to be a save",
+         [&] { replaceFile(file(), std::string(17 << 20, 'x')); },
+         [&] { return fs::file_size(file(".damaged")) == 17u << 20; }},
+    };
+    for (const auto& [what, make, isKeptAside] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(file());
+        fs::remove_all(file(".damaged"));
+        make();
+        game.relaunch();
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), SavePairs{});
+
+        const LogCapture log;
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("Gold", 5));
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("IsEuropean", 1));
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(isKeptAside());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+        game.relaunch();
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(),
+                  (SavePairs{{"Gold", "5"}, {"IsEuropean", "1"}}));
+    }
+}
+
+// A player may keep the save elsewhere, in a folder that follows him from device to device.
+TEST_F(SaveStore, ASaveThatIsALinkStaysOneAndItsFileIsWritten) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const std::string linked = elsewhere.path() + "/sync/progress";
+    const struct {
+        const char* link;
+        std::string target;
+        std::optional<std::string> saved;  // nothing: the file is not there yet
+        const char* gold;
+    } cases[] = {
+        {"to a sound save", linked, scrambled(kGoodSave), "1200"},
+        {"through a link to a folder", elsewhere.path() + "/folder/progress", scrambled("Gold=3%"),
+         "3"},
+        {"to a damaged save", linked, scrambled("Gold=12"), ""},
+        {"to a file not there yet", linked, {}, ""},
+    };
+    for (const auto& [link, target, saved, gold] : cases) {
+        SCOPED_TRACE(link);
+        fs::remove_all(elsewhere.path() + "/sync");
+        fs::create_directories(elsewhere.path() + "/sync");
+        fs::remove(elsewhere.path() + "/folder");
+        fs::create_directory_symlink("sync", elsewhere.path() + "/folder");
+        if (saved) std::ofstream(linked, std::ios::binary) << *saved;
+        fs::remove(file());
+        fs::create_symlink(target, file());
+        game.relaunch();
+        EXPECT_EQ(TheGame::getValueForKeyDB("Gold"), gold);
+
+        const LogCapture quiet;
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("IsEuropean", 1));
+        EXPECT_EQ(fs::read_symlink(file()), target);
+        EXPECT_THAT(TheGame::decrypt(contents(linked), key), testing::HasSubstr("IsEuropean=1%"));
+        EXPECT_EQ(copiesAside(), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(linked + ".new"));
+        if (saved && *gold == '\0') {
+            EXPECT_EQ(contents(linked + ".damaged"), *saved);
+        }
+    }
+}
+
+// A link or another file left at the draft's name is never written through.
+TEST_F(SaveStore, TheDraftIsAlwaysAFileOfItsOwn) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const std::string other = elsewhere.path() + "/other";
+    const struct {
+        const char* draft;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link to another file", [&] { fs::create_symlink(other, file(".new")); }},
+        {"another file's second name", [&] { fs::create_hard_link(other, file(".new")); }},
+        {"a stale draft", [&] { std::ofstream(file(".new")) << "Gold=999999%"; }},
+    };
+    for (const auto& [draft, make] : cases) {
+        SCOPED_TRACE(draft);
+        std::ofstream(other) << "not the game's";
+        make();
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("Gold", 5));
+        EXPECT_EQ(TheGame::decrypt(bytes(), key), "Gold=5%");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file(".new"))));
+        EXPECT_EQ(contents(other), "not the game's");
     }
 }
 

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <functional>
 #include <set>
 
 #include "core/the_game.h"
+#include "engine/files.h"
 #include "menu/ability_shop.h"
 #include "menu/progress.h"
 #include "menu/unit_lines.h"
 #include "support/fresh_game.h"
+#include "support/open_field.h"
 
 namespace sancak {
 namespace {
@@ -165,6 +170,60 @@ TEST_F(Rules, AbilitiesAreLearntBySideAndAge) {
     EXPECT_EQ(TheGame::gold, 300);
     EXPECT_EQ(TheGame::healCurrentLevelInt, 0);
     EXPECT_EQ(TheGame::getIntValueForKeyDB("ChargeCurrentLevelEuropean"), 1);
+}
+
+// A kill between two writes would leave a level raised but not paid for, or a battle paid for
+// but not recorded, so that it pays again.
+TEST_F(Rules, APurchaseOrAVictoryReachesTheSaveInOneWrite) {
+    const auto victory = [this](bool network, bool crazy) {
+        return [this, network, crazy] {
+            TheGame::isMultiplayer = network;
+            TheGame::crazyMode = crazy;
+            TheGame::currentAge = 1;
+            TheGame::lastSelectedBattleNumber = 0;
+            TheGame::currentlySelectedBattle.reward = 850;
+            TheGame::currentlySelectedBattle.crazyReward = 1700;
+            showOpenField(game).completeTheBattle();
+        };
+    };
+    const struct {
+        const char* deed;
+        std::function<void()> act;
+        std::int64_t goldAfter;
+    } cases[] = {
+        {"a unit line", [] { EXPECT_TRUE(upgradeLineIfPossible(9)); }, 20'000 - 1500},
+        {"an ability", [] { EXPECT_TRUE(upgradeAbilityIfPossible(Ability::Heal)); }, 20'000 - 950},
+        {"a victory that opens an age", victory(false, false), 20'000 + 850},
+        {"a crazy victory", victory(false, true), 20'000 + 1700},
+        {"a network victory", victory(true, false), 20'000},
+    };
+    for (const auto& [deed, act, goldAfter] : cases) {
+        SCOPED_TRACE(deed);
+        load({{"Gold", "20000"}, {"IsShareRewardAchieved", "1"}});
+        const int saveFolder = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        // Watching the drafts too keeps the system from folding one rename into the next.
+        inotify_add_watch(saveFolder, writablePath().c_str(), IN_CREATE | IN_MOVED_TO);
+        act();
+
+        int writes = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length; (length = read(saveFolder, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                writes += (event->mask & IN_MOVED_TO) != 0 && event->name == std::string("db2.txt");
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        close(saveFolder);
+        EXPECT_EQ(writes, 1);
+
+        const SavePairs held = TheGame::getAllKeyValuePairsDB();
+        EXPECT_EQ(held.at("Gold"), std::to_string(goldAfter));
+        game.show(std::make_unique<Scene>());
+        TheGame::databasePairs.clear();
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), held);
+        resetTheGame();
+    }
 }
 
 TEST(Story, IsToldOnceInTheLanguageOfTheOtherTexts) {
