@@ -233,6 +233,10 @@ private:
                 if (model.attribute("template")) {
                     return refuse("an object's template is itself made from a template");
                 }
+                // A name is what the object is; without one it would be lost without a word.
+                if (*attributeOf(element, model, "name").value() == '\0') {
+                    return refuse("an object's template gives it no name");
+                }
             }
             objects.push_back(readObject(element, model, offset));
         }

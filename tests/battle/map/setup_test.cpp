@@ -51,6 +51,7 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
     assets.write("maps/text.tx", knight + "knight");
     assets.write("maps/empty.tx", "<template></template>");
     assets.write("maps/again.tx", "<template><object template='knight.tx'/></template>");
+    assets.write("maps/nameless.tx", "<template><object width='20'/></template>");
     const auto madeFrom = [](const std::string& file) {
         return tmx(group("objects", "<object template='" + file + "' x='10' y='10'/>"));
     };
@@ -63,6 +64,7 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
         {madeFrom("text.tx"), "an object's template is missing or broken"},
         {madeFrom("empty.tx"), "an object's template is missing or broken"},
         {madeFrom("again.tx"), "an object's template is itself made from a template"},
+        {madeFrom("nameless.tx"), "an object's template gives it no name"},
     };
     for (const auto& [map, reason] : refusals) {
         const LogCapture reasons;
