@@ -30,21 +30,19 @@ Transform flipOf(std::uint32_t cell, const Rect& frame) {
     return flip;
 }
 
-// A number written too large for a double comes back as the largest one of its sign, and one
-// written as infinity or not a number as 0.
-double numberIn(const std::string& text) {
-    errno = 0;
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (std::isfinite(value)) return value;
-    if (errno != ERANGE) return 0;
-    return std::copysign(std::numeric_limits<double>::max(), value);
-}
-
 int clampedIndex(float place, int count) {
     return static_cast<int>(std::clamp(place, 0.0f, count - 1.0f));
 }
 
 }  // namespace
+
+double mapNumber(const char* text) {
+    errno = 0;
+    const double value = std::strtod(text, nullptr);
+    if (std::isfinite(value)) return value;
+    if (errno != ERANGE) return 0;
+    return std::copysign(std::numeric_limits<double>::max(), value);
+}
 
 // Finds the pictures of a map's tiles, asking the gallery once for each tileset.
 class TileFinder {
@@ -89,12 +87,13 @@ std::string MapObject::text(std::string_view key) const {
 
 float MapObject::number(std::string_view key) const {
     constexpr double kLargest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(numberIn(text(key)), -kLargest, kLargest));
+    return static_cast<float>(std::clamp(mapNumber(text(key).c_str()), -kLargest, kLargest));
 }
 
 int MapObject::integer(std::string_view key) const {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(numberIn(text(key)), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<double>(mapNumber(text(key).c_str()), Limits::min(), Limits::max()));
 }
 
 TileLayer::TileLayer(const TileMap& map, std::string name, std::vector<std::uint32_t> cells)

@@ -14,6 +14,15 @@
 
 namespace sancak {
 
+// Places, sizes and offsets in a map count as this at most, either way, however large they are
+// written, and a battle holds the numbers of keys to it too: far beyond any map, and small enough
+// that no product of keys overflows a float.
+inline constexpr int kLargestMapNumber = 1'000'000;
+
+// The number that a map's text begins with. One written too large for a double is the largest of
+// its sign; none at all, or one written as infinity or not a number, is 0.
+double mapNumber(const char* text);
+
 struct MapObject {
     bool has(std::string_view key) const { return properties.contains(key); }
     // Empty for a missing key.

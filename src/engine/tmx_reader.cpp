@@ -95,14 +95,15 @@ Cells decodeCells(pugi::xml_node data, std::size_t count) {
     return cells;
 }
 
-float finiteNumber(pugi::xml_attribute attribute) {
-    const float value = std::strtof(attribute.value(), nullptr);
-    return std::isfinite(value) ? value : 0;
+// Within a million either way, however large it is written, as the keys are.
+float heldNumber(pugi::xml_attribute attribute) {
+    constexpr double kLargest = kLargestMapNumber;
+    return static_cast<float>(std::clamp(mapNumber(attribute.value()), -kLargest, kLargest));
 }
 
 // Where the editor shows a layer's contents: offsets add up through the groups that hold it.
 Vec2 offsetOf(pugi::xml_node part) {
-    return {finiteNumber(part.attribute("offsetx")), finiteNumber(part.attribute("offsety"))};
+    return {heldNumber(part.attribute("offsetx")), heldNumber(part.attribute("offsety"))};
 }
 
 // An object drawn from a template is the template's object with the placed one's changes.
@@ -215,8 +216,7 @@ private:
         layer->setZ(static_cast<int>(map_->layers_.size()));
         layer->setVisible(element.attribute("visible").as_bool(true));
         if (const pugi::xml_attribute opacity = element.attribute("opacity")) {
-            layer->setOpacity(
-                static_cast<int>(255 * std::clamp(finiteNumber(opacity), 0.0f, 1.0f)));
+            layer->setOpacity(static_cast<int>(255 * std::clamp(heldNumber(opacity), 0.0f, 1.0f)));
         }
         map_->layers_.push_back(layer);
         return true;
@@ -226,42 +226,53 @@ private:
     bool readObjects(pugi::xml_node group, Vec2 offset) {
         std::vector<MapObject>& objects = map_->groups_[group.attribute("name").value()];
         for (const pugi::xml_node element : group.children("object")) {
-            const pugi::xml_node model = templateOf(element);
-            if (!model && element.attribute("template")) {
-                return refuse("an object's template is missing or broken");
+            pugi::xml_node model;
+            if (const pugi::xml_attribute source = element.attribute("template")) {
+                model = templateAt(source.value());
+                if (!model) return refuse("an object's template is missing or broken");
+                if (model.attribute("template")) {
+                    return refuse("an object's template is itself made from a template");
+                }
+                // A name is what the object is; without one it would be lost without a word.
+                if (*attributeOf(element, model, "name").value() == '\0') {
+                    return refuse("an object's template gives it no name");
+                }
             }
             objects.push_back(readObject(element, model, offset));
         }
         return true;
     }
 
-    // Null for an object without a template, and for one whose template cannot be read.
-    pugi::xml_node templateOf(pugi::xml_node element) {
-        const pugi::xml_attribute source = element.attribute("template");
-        if (!source) return {};
-        const std::string file = besideFile(file_, source.value());
+    // The template's object; null when the file is missing or holds anything but one whole
+    // template with an object in it, such as a template cut short or with more after its end.
+    pugi::xml_node templateAt(std::string_view source) {
+        const std::string file = besideFile(file_, source);
         auto& document = templates_[file];
         if (!document) {
             document = std::make_unique<pugi::xml_document>();
             const auto text = readAsset(file);
-            if (text) document->load_buffer(text->data(), text->size());
+            // As a fragment, so that text outside the template is kept, and seen.
+            const bool whole = text &&
+                               document->load_buffer(text->data(), text->size(),
+                                                     pugi::parse_default | pugi::parse_fragment) &&
+                               document->first_child() == document->last_child();
+            if (!whole) document->reset();
         }
         return document->child("template").child("object");
     }
 
     MapObject readObject(pugi::xml_node element, pugi::xml_node model, Vec2 offset) const {
         const auto measure = [&](const char* name) {
-            return finiteNumber(attributeOf(element, model, name));
+            return heldNumber(attributeOf(element, model, name));
         };
         MapObject object{.name = attributeOf(element, model, "name").value(),
                          .size = {measure("width"), measure("height")}};
         if (element.attribute("x") && element.attribute("y")) {
             // The file gives the top of a rectangle, but the foot of a placed tile.
             const float drop = attributeOf(element, model, "gid") ? 0 : object.size.height;
-            const Vec2 corner{
-                offset.x + finiteNumber(element.attribute("x")),
-                map_->size().height - offset.y - finiteNumber(element.attribute("y")) - drop};
-            if (corner.isFinite()) object.position = corner;
+            object.position = {
+                offset.x + heldNumber(element.attribute("x")),
+                map_->size().height - offset.y - heldNumber(element.attribute("y")) - drop};
         }
         readProperties(model, object);
         readProperties(element, object);

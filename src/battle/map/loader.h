@@ -36,9 +36,8 @@ OttomanSwordsman* placeBuilding(BattleScene& battle, const MapObject& object);
 // unit_keys.cpp
 void applyKeys(BattleScene& battle, const MapObject& object, OttomanSwordsman& unit);
 
-// Numbers beyond this, either way, count as this: small enough that no product of keys
-// overflows a float.
-constexpr int kLargestKey = 1'000'000;
+// Numbers beyond this, either way, count as this, as places and sizes do.
+constexpr int kLargestKey = kLargestMapNumber;
 
 inline float numberOf(const MapObject& object, std::string_view key) {
     constexpr auto kLargest = static_cast<float>(kLargestKey);

@@ -44,12 +44,27 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
     std::string smallTiles = tmx("", 80, 80);
     smallTiles.replace(smallTiles.find("tilewidth='100' tileheight='60'"), 31,
                        "tilewidth='50' tileheight='30'");
+    const std::string knight = "<template><object name='knight'/></template>";
+    assets.write("maps/knight.tx", knight);
+    assets.write("maps/cut.tx", knight.substr(0, knight.size() - 1));
+    assets.write("maps/junk.tx", knight + "</object>");
+    assets.write("maps/text.tx", knight + "knight");
+    assets.write("maps/empty.tx", "<template></template>");
+    assets.write("maps/again.tx", "<template><object template='knight.tx'/></template>");
+    assets.write("maps/nameless.tx", "<template><object width='20'/></template>");
+    const auto madeFrom = [](const std::string& file) {
+        return tmx(group("objects", "<object template='" + file + "' x='10' y='10'/>"));
+    };
     const std::pair<std::string, std::string> refusals[]{
         {smallTiles, "has tiles of 50 by 30; a battle needs tiles of 100 by 60"},
-        {tmx(group("objects", "<object template='gone.tx' x='10' y='10'/>")),
-         "an object's template is missing or broken"},
-        {tmx(group("objects", "<object template='../../outside.tx' x='10' y='10'/>")),
-         "an object's template is missing or broken"},
+        {madeFrom("gone.tx"), "an object's template is missing or broken"},
+        {madeFrom("../../outside.tx"), "an object's template is missing or broken"},
+        {madeFrom("cut.tx"), "an object's template is missing or broken"},
+        {madeFrom("junk.tx"), "an object's template is missing or broken"},
+        {madeFrom("text.tx"), "an object's template is missing or broken"},
+        {madeFrom("empty.tx"), "an object's template is missing or broken"},
+        {madeFrom("again.tx"), "an object's template is itself made from a template"},
+        {madeFrom("nameless.tx"), "an object's template gives it no name"},
     };
     for (const auto& [map, reason] : refusals) {
         const LogCapture reasons;
@@ -63,6 +78,8 @@ TEST_F(Loader, NumbersTooLargeForTheGameCountAsAMillionEitherWay) {
     using Reading = std::function<float(const BattleScene&)>;
     const Reading firstHealth = [](const BattleScene& b) { return healthFactorOf(b.units.at(0)); };
     const Reading firstDamage = [](const BattleScene& b) { return damageFactorOf(b.units.at(0)); };
+    const Reading firstX = [](const BattleScene& b) { return b.units.at(0)->position().x; };
+    const Reading firstY = [](const BattleScene& b) { return b.units.at(0)->position().y; };
     const struct {
         std::string objects;
         Reading reading;
@@ -77,6 +94,10 @@ TEST_F(Loader, NumbersTooLargeForTheGameCountAsAMillionEitherWay) {
         {object("tent2", "archer=5 productionBegins=-1e400"),
          [](auto& b) { return b.units.at(0)->productionBegins; }, -1e6f},
         {object("tatar", "damageFactor=inf"), firstDamage, 0},
+        {object("tatar", "", "x='1e39' y='1400'"), firstX, 1e6f},
+        {object("tatar", "", "x='-1e400' y='1400'"), firstX, -1e6f},
+        {object("tatar", "", "x='1000' y='1e39'"), firstY, 2400 - 1e6f},
+        {object("tatar", "", "x='1000' y='1400' height='1e39'"), firstY, 1000 - 1e6f},
     };
     for (const auto& [objects, reading, value] : cases) {
         load(objects);
@@ -102,6 +123,11 @@ TEST_F(Loader, ObjectsStandWhereTheEditorShowsThem) {
     // The template's rectangle hangs from the placed corner, 20 high.
     EXPECT_EQ(units[0]->position(), (Vec2{1110, 2400 - 1470 - 20}));
     EXPECT_EQ(units[1]->position(), (Vec2{610, 2400 - 470}));
+
+    // However far the editor moves a layer, it moves a million at most.
+    loadMap(tmx("<group offsetx='1e39'><objectgroup name='objects' offsety='-1e39'>" + hidden +
+                "</objectgroup></group>"));
+    EXPECT_EQ(battle->units.at(0)->position(), (Vec2{1e6f + 500, 2400 + 1e6f - 400}));
 }
 
 TEST_F(Loader, WithNoMapAtAllThePlayerIsBackInTheMenu) {
