@@ -182,6 +182,7 @@ private:
     void stopSlidersOverview();
     void slideTheRocksLayerBy(float dx, float seconds);
     void slideOverviewToDefault();
+    float middleShiftToRest() const;
     float farthestRocks() const;
     float tallyHalfWidth() const;
 

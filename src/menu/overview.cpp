@@ -1,7 +1,9 @@
 // The home screen, a landscape of planes that slide at different speeds, and the choice of side.
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "menu/menu_scene.h"
 #include "menu/progress.h"
@@ -19,14 +21,21 @@ constexpr float kTallyMargin = 0.01f;
 // Half the tally's width, as a fraction of the screen's width, however much room the slide leaves.
 constexpr float kNarrowestTally = 0.05f;
 constexpr float kWidestTally = 0.15f;
-// The plate behind the flags as it is painted on the mountains, in fractions of them.
+// The plate behind the flags and the Credits button as it is painted on the mountains, in fractions
+// of them.
 constexpr Rect kFlagPlate{{0.104f, 0.484f}, {0.1975f, 0.782f}};
 // Where the commander may stand, a little clear of the plate's right edge.
 constexpr float kFlagsEnd = 0.2f;
-// How near a name comes to the plate before it begins to fade, as a fraction of the screen's width.
+// How near a name or the commander comes to the plate or an offer before fading, as a fraction of
+// the screen's width.
 constexpr float kFadeReach = 0.03f;
+// How far a realm's name at rest stays short of the offers, as a fraction of the screen's width.
+constexpr float kOfferMargin = 0.01f;
 // The empty share of a commander's picture on either side of him.
 constexpr float kHeroMargin = 0.15f;
+constexpr Rect kHeroFigure{{kHeroMargin, 0}, {1 - kHeroMargin, 1}};
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr float kFarAway = std::numeric_limits<float>::max();
 
 struct Flag {
     Language language;
@@ -79,32 +88,59 @@ Rect onScreenBox(const Node* node, Rect fractions) {
             {std::max(low.x, high.x), std::max(low.y, high.y)}};
 }
 
-// The names ride on faster planes than the flags, so each would pass over them and their captions
-// as the landscape slides. Nearing the plate, a name fades out with the distance; over it, it is
-// not seen at all; once it moves clear, or comes to rest beside it, it fades in again.
-void fadeNearTheFlags(Label* name, const Sprite* mountains) {
-    constexpr float kFadeInSeconds = 0.25f;
-    constexpr float kFarAway = std::numeric_limits<float>::max();
-    const auto fade = [name, mountains, lastGap = kFarAway](float seconds) mutable {
-        const Rect plate = onScreenBox(mountains, kFlagPlate);
-        const Rect box = onScreenBox(name, {{0, 0}, {1, 1}});
-        const bool isLevelWithIt = box.low.y < plate.high.y && plate.low.y < box.high.y;
-        const float gap =
-            isLevelWithIt ? std::max(plate.low.x - box.high.x, box.low.x - plate.high.x) : kFarAway;
+// A node with all that it carries, such as an offer with its coin and caption.
+Rect onScreenTree(const Node* node) {
+    Rect box = onScreenBox(node, kWhole);
+    for (const auto& child : node->children()) {
+        const Rect part = onScreenTree(child.get());
+        box = {{std::min(box.low.x, part.low.x), std::min(box.low.y, part.low.y)},
+               {std::max(box.high.x, part.high.x), std::max(box.high.y, part.high.y)}};
+    }
+    return box;
+}
 
-        // The slides may move the planes after this in the same frame, so an approaching name
+bool isLevel(Rect one, Rect other) {
+    return one.low.y < other.high.y && other.low.y < one.high.y;
+}
+
+std::vector<Rect> onScreenOffers(const MenuScene& menu) {
+    std::vector<Rect> offers;
+    for (const Sprite* offer : {menu.watchIcon, menu.rateIcon, menu.shareIcon}) {
+        if (offer->isVisible()) offers.push_back(onScreenTree(offer));
+    }
+    return offers;
+}
+
+// What a name or the commander is kept apart from, where it stands on screen this frame.
+using Obstacles = std::function<std::vector<Rect>()>;
+
+// The names and the commander ride on faster planes than the flags and the offers, so each would
+// pass over them as the landscape slides. Nearing one, it fades out with the distance; over it, it
+// is not seen at all; once it moves clear, or comes to rest beside it, it fades in again.
+void fadeNear(Node* node, Rect figure, Obstacles obstacles) {
+    constexpr float kFadeInSeconds = 0.25f;
+    const auto fade = [node, figure, obstacles = std::move(obstacles),
+                       lastGap = kFarAway](float seconds) mutable {
+        const Rect box = onScreenBox(node, figure);
+        float gap = kFarAway;
+        for (const Rect& obstacle : obstacles()) {
+            if (!isLevel(box, obstacle)) continue;
+            gap = std::min(gap, std::max(obstacle.low.x - box.high.x, box.low.x - obstacle.high.x));
+        }
+
+        // The slides may move the planes after this in the same frame, so an approaching node
         // fades as if it were a frame further on.
         const bool isApproaching = gap < lastGap && lastGap < kFarAway;
         const float ahead = isApproaching ? 2 * gap - lastGap : gap;
         lastGap = gap;
-        float opacity = name->opacity() + 255 * seconds / kFadeInSeconds;
+        float opacity = node->opacity() + 255 * seconds / kFadeInSeconds;
         if (isApproaching) {
             opacity = std::min(opacity, 255 * ahead / (kFadeReach * TheGame::screenSize.width));
         }
-        name->setOpacity(ahead > 0 ? static_cast<int>(opacity) : 0);
+        node->setOpacity(ahead > 0 ? static_cast<int>(opacity) : 0);
         return true;
     };
-    name->run(eachFrame(fade));
+    node->run(eachFrame(fade));
 }
 
 Label* addOutlinedLabel(Node* parent, int size, Vec2 position, int z = 0) {
@@ -134,8 +170,16 @@ void MenuScene::buildOverview() {
     updateBattleStatusLabel();
     showCommunityName(std::min(TheGame::lastUnlockedAge, kHighestFirstRank));
     buildAbilityIcons();
-    fadeNearTheFlags(heroNameLabel, mountainsSprite);
-    fadeNearTheFlags(communityNameLabel, mountainsSprite);
+
+    const auto plate = [this] { return std::vector{onScreenBox(mountainsSprite, kFlagPlate)}; };
+    const auto plateAndOffers = [this] {
+        std::vector<Rect> obstacles = onScreenOffers(*this);
+        obstacles.push_back(onScreenBox(mountainsSprite, kFlagPlate));
+        return obstacles;
+    };
+    fadeNear(heroSprite, kHeroFigure, plate);
+    fadeNear(heroNameLabel, kWhole, plateAndOffers);
+    fadeNear(communityNameLabel, kWhole, plateAndOffers);
 }
 
 void MenuScene::buildLandscape() {
@@ -251,7 +295,21 @@ void MenuScene::updateBattleStatusLabel() {
 
 void MenuScene::showCommunityName(int rank) {
     communityNameLabel->setText(TheGame::getString_CommunityName(seignioryName, rank));
-    shrinkToWidth(communityNameLabel, 0.4f * TheGame::screenSize.width / middleSprite->scale());
+    const float screenWidth = TheGame::screenSize.width;
+    shrinkToWidth(communityNameLabel, 0.4f * screenWidth / middleSprite->scale());
+
+    // Where the landscape comes to rest a long name would reach over the offers beside it, so it is
+    // drawn smaller, to end there a little short of the nearest.
+    const Rect name = onScreenBox(communityNameLabel, kWhole);
+    const float toRest = middleShiftToRest();
+    const float centre = (name.low.x + name.high.x) / 2 + toRest;
+    float halfWidth = (name.high.x - name.low.x) / 2;
+    for (const Rect& offer : onScreenOffers(*this)) {
+        // The mountains that carry the offers go half as far as the name.
+        const float end = offer.low.x + toRest / 2 - kOfferMargin * screenWidth;
+        if (isLevel(name, offer) && end > centre) halfWidth = std::min(halfWidth, end - centre);
+    }
+    shrinkToWidth(communityNameLabel, 2 * halfWidth / middleSprite->scale());
 }
 
 void MenuScene::dragOverview(float dx) {
@@ -289,6 +347,14 @@ float MenuScene::farthestRocks() const {
 float MenuScene::tallyHalfWidth() const {
     const float room = (farthestRocks() - kRestingRocks) / 2 - kTallyMargin;
     return std::clamp(room, kNarrowestTally, kWidestTally);
+}
+
+// How far the middle plane has yet to go to where the slide to rest brings it. The rocks go twice
+// as far, the mountains half as far.
+float MenuScene::middleShiftToRest() const {
+    const float x = middleSprite->position().x;
+    const float rocks = kRestingRocks * TheGame::screenSize.width - rocksLayer->position().x;
+    return std::clamp(x + rocks / 2, overviewSlideMinX, overviewSlideMaxX) - x;
 }
 
 void MenuScene::slideOverviewToDefault() {

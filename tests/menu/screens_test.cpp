@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "core/story_scene.h"
@@ -184,26 +185,52 @@ TEST(MenuOnEveryScreen, ShowsTheTallyWholeOrNotAtAll) {
     }
 }
 
-Rect boxOnScreen(const Node& node) {
-    const Vec2 low = node.toScreen({0, 0});
-    const Vec2 high = node.toScreen({node.size().width, node.size().height});
+// Where a node stands on screen, or the part of it given in fractions of its size.
+Rect boxOnScreen(const Node& node, Rect part = {{0, 0}, {1, 1}}) {
+    const Size size = node.size();
+    const Vec2 low = node.toScreen(size.at(part.low.x, part.low.y));
+    const Vec2 high = node.toScreen(size.at(part.high.x, part.high.y));
     return {{std::min(low.x, high.x), std::min(low.y, high.y)},
             {std::max(low.x, high.x), std::max(low.y, high.y)}};
 }
 
+Rect around(Rect one, Rect other) {
+    return {{std::min(one.low.x, other.low.x), std::min(one.low.y, other.low.y)},
+            {std::max(one.high.x, other.high.x), std::max(one.high.y, other.high.y)}};
+}
+
+// Round a node and all that it carries, such as an offer with its coin and caption.
+Rect treeOnScreen(const Node& node) {
+    Rect box = boxOnScreen(node);
+    for (const auto& child : node.children()) box = around(box, treeOnScreen(*child));
+    return box;
+}
+
 // Round the six flags and their captions.
 Rect flagsOnScreen(const MenuScene& menu) {
-    Rect flags = boxOnScreen(*menu.flags.begin()->second);
-    const auto take = [&flags](const Node& node) {
-        const Rect box = boxOnScreen(node);
-        flags = {{std::min(flags.low.x, box.low.x), std::min(flags.low.y, box.low.y)},
-                 {std::max(flags.high.x, box.high.x), std::max(flags.high.y, box.high.y)}};
-    };
-    for (const auto& [language, flag] : menu.flags) {
-        take(*flag);
-        for (const auto& caption : flag->children()) take(*caption);
-    }
+    Rect flags = treeOnScreen(*menu.flags.begin()->second);
+    for (const auto& [language, flag] : menu.flags) flags = around(flags, treeOnScreen(*flag));
     return flags;
+}
+
+// Looks at each frame as the game runs on.
+void watch(FreshGame& game, int frames, const std::function<void()>& look) {
+    for (int frame = 0; frame < frames; ++frame) {
+        game.advance(Windowless::kFrame);
+        look();
+    }
+}
+
+// Drags the landscape slowly from the middle of the screen, a step each frame, looking at each.
+void dragSlowly(FreshGame& game, Size screen, float step, const std::function<void()>& look) {
+    const Vec2 start{0.5f * screen.width, 300};
+    game.touchDown(0, start);
+    for (int move = 1; move <= 100; ++move) {
+        game.touchMove(0, start + Vec2{step * move, 0});
+        game.advance(Windowless::kFrame);
+        look();
+    }
+    game.touchUp(0, start + Vec2{step * 100, 0});
 }
 
 // The names of the realm and of its commander ride on faster planes than the flags. Wherever one
@@ -228,24 +255,66 @@ TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
                     EXPECT_EQ(name->opacity(), 0) << name->text();
                 }
             };
-            for (int frame = 0; frame < 360; ++frame) {
-                game.advance(Windowless::kFrame);
-                look();
-            }
+            watch(game, 360, look);
             EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
             EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
 
-            for (const float step : {-4.0f, 4.0f, 4.0f, -4.0f}) {
-                const Vec2 start{0.5f * screen.width, 300};
-                game.touchDown(0, start);
-                for (int move = 1; move <= 100; ++move) {
-                    game.touchMove(0, start + Vec2{step * move, 0});
-                    game.advance(Windowless::kFrame);
-                    look();
-                }
-                game.touchUp(0, start + Vec2{step * 100, 0});
-            }
+            for (const float step : {-4.0f, 4.0f, 4.0f, -4.0f})
+                dragSlowly(game, screen, step, look);
             EXPECT_GT(crossings, 0);
+        }
+    }
+}
+
+// The standard that the first commander of the Ottomans holds, in fractions of his picture.
+constexpr Rect kStandard{{0.16f, 0.05f}, {0.28f, 0.99f}};
+
+// After five victories the offers stand on the mountains, and a long realm's name rides past them
+// on a faster plane: it comes to rest clear of them, and wherever it would stand over one while the
+// landscape is dragged slowly across, it is not to be seen. Back from a battle, the homeland slides
+// in from the left with the commander, whose standard is not to be seen over the flags' plate.
+TEST(MenuOnEveryScreen, ShowsNoNameOverTheOffersNorTheStandardOverTheFlags) {
+    for (const Size screen : {Size{1280, 720}, Size{1600, 720}}) {
+        for (const char* language : {"en", "ar"}) {
+            SCOPED_TRACE(testing::Message() << screen.width << ' ' << language);
+            const Wiretap wire;
+            FreshGame game({.view = screen, .language = language});
+            for (const auto& [key, value] : withVictories(5)) TheGame::setValueForKeyDB(key, value);
+            TheGame::setValueForKeyDB("SeignioryName", "Karamanogullari");
+            TheGame::aBattleFoughtYet = true;
+            game.show(MenuScene::createScene());
+            game.advance(3);
+            const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+            ASSERT_TRUE(menu.watchIcon->isVisible());
+            const Sprite* homeland = menu.overviewButton;
+            game.tap(homeland->toScreen(homeland->size().centre()));
+
+            int namesOverOffers = 0;
+            int standardsOverFlags = 0;
+            const auto look = [&] {
+                const Rect flags = around(flagsOnScreen(menu), boxOnScreen(*menu.creditsButton));
+                if (boxOnScreen(*menu.heroSprite, kStandard).overlaps(flags)) {
+                    ++standardsOverFlags;
+                    EXPECT_EQ(menu.heroSprite->opacity(), 0);
+                }
+                for (const Sprite* offer : {menu.watchIcon, menu.rateIcon, menu.shareIcon}) {
+                    for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+                        if (!boxOnScreen(*name).overlaps(treeOnScreen(*offer))) continue;
+                        ++namesOverOffers;
+                        EXPECT_EQ(name->opacity(), 0) << name->text();
+                    }
+                }
+            };
+            watch(game, 360, look);
+            // At rest all are seen in full, so none of them may stand over another.
+            EXPECT_EQ(menu.heroSprite->opacity(), 255);
+            EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
+            EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
+            EXPECT_GT(standardsOverFlags, 0);
+
+            for (const float step : {4.0f, -4.0f, -4.0f, 4.0f})
+                dragSlowly(game, screen, step, look);
+            EXPECT_GT(namesOverOffers, 0);
         }
     }
 }
