@@ -354,7 +354,8 @@ float MenuScene::tallyHalfWidth() const {
 float MenuScene::middleShiftToRest() const {
     const float x = middleSprite->position().x;
     const float rocks = kRestingRocks * TheGame::screenSize.width - rocksLayer->position().x;
-    return std::clamp(x + rocks / 2, overviewSlideMinX, overviewSlideMaxX) - x;
+    // As the slide holds it; without its picture the plane has no room, and the bounds cross.
+    return std::max(std::min(x + rocks / 2, overviewSlideMaxX), overviewSlideMinX) - x;
 }
 
 void MenuScene::slideOverviewToDefault() {
