@@ -233,37 +233,43 @@ void dragSlowly(FreshGame& game, Size screen, float step, const std::function<vo
     game.touchUp(0, start + Vec2{step * 100, 0});
 }
 
-// The names of the realm and of its commander ride on faster planes than the flags. Wherever one
-// would stand over the flags or their captions, while the landscape slides in or is dragged
-// slowly across, it is not to be seen.
-TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
+// Plays on a fresh game in the desktop's layout and the phone's, in English and in Arabic.
+void inBothLayoutsAndDirections(const std::function<void(FreshGame&, Size)>& play) {
     for (const Size screen : {Size{1280, 720}, Size{1600, 720}}) {
         for (const char* language : {"en", "ar"}) {
             SCOPED_TRACE(testing::Message() << screen.width << ' ' << language);
             const Wiretap wire;
             FreshGame game({.view = screen, .language = language});
-            TheGame::setValueForKeyDB("SeignioryName", "Kayı Boyu Sultanlığı");
-            game.show(MenuScene::createScene());
-            const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
-
-            int crossings = 0;
-            const auto look = [&] {
-                const Rect flags = flagsOnScreen(menu);
-                for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
-                    if (!boxOnScreen(*name).overlaps(flags)) continue;
-                    ++crossings;
-                    EXPECT_EQ(name->opacity(), 0) << name->text();
-                }
-            };
-            watch(game, 360, look);
-            EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
-            EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
-
-            for (const float step : {-4.0f, 4.0f, 4.0f, -4.0f})
-                dragSlowly(game, screen, step, look);
-            EXPECT_GT(crossings, 0);
+            play(game, screen);
         }
     }
+}
+
+// The names of the realm and of its commander ride on faster planes than the flags. Wherever one
+// would stand over the flags or their captions, while the landscape slides in or is dragged
+// slowly across, it is not to be seen.
+TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
+    inBothLayoutsAndDirections([](FreshGame& game, Size screen) {
+        TheGame::setValueForKeyDB("SeignioryName", "Kayı Boyu Sultanlığı");
+        game.show(MenuScene::createScene());
+        const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+
+        int crossings = 0;
+        const auto look = [&] {
+            const Rect flags = flagsOnScreen(menu);
+            for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+                if (!boxOnScreen(*name).overlaps(flags)) continue;
+                ++crossings;
+                EXPECT_EQ(name->opacity(), 0) << name->text();
+            }
+        };
+        watch(game, 360, look);
+        EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
+        EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
+
+        for (const float step : {-4.0f, 4.0f, 4.0f, -4.0f}) dragSlowly(game, screen, step, look);
+        EXPECT_GT(crossings, 0);
+    });
 }
 
 // The standard that the first commander of the Ottomans holds, in fractions of his picture.
@@ -274,49 +280,43 @@ constexpr Rect kStandard{{0.16f, 0.05f}, {0.28f, 0.99f}};
 // landscape is dragged slowly across, it is not to be seen. Back from a battle, the homeland slides
 // in from the left with the commander, whose standard is not to be seen over the flags' plate.
 TEST(MenuOnEveryScreen, ShowsNoNameOverTheOffersNorTheStandardOverTheFlags) {
-    for (const Size screen : {Size{1280, 720}, Size{1600, 720}}) {
-        for (const char* language : {"en", "ar"}) {
-            SCOPED_TRACE(testing::Message() << screen.width << ' ' << language);
-            const Wiretap wire;
-            FreshGame game({.view = screen, .language = language});
-            for (const auto& [key, value] : withVictories(5)) TheGame::setValueForKeyDB(key, value);
-            TheGame::setValueForKeyDB("SeignioryName", "Karamanogullari");
-            TheGame::aBattleFoughtYet = true;
-            game.show(MenuScene::createScene());
-            game.advance(3);
-            const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
-            ASSERT_TRUE(menu.watchIcon->isVisible());
-            const Sprite* homeland = menu.overviewButton;
-            game.tap(homeland->toScreen(homeland->size().centre()));
+    inBothLayoutsAndDirections([](FreshGame& game, Size screen) {
+        for (const auto& [key, value] : withVictories(5)) TheGame::setValueForKeyDB(key, value);
+        TheGame::setValueForKeyDB("SeignioryName", "Karamanogullari");
+        TheGame::aBattleFoughtYet = true;
+        game.show(MenuScene::createScene());
+        game.advance(3);
+        const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+        ASSERT_TRUE(menu.watchIcon->isVisible());
+        const Sprite* homeland = menu.overviewButton;
+        game.tap(homeland->toScreen(homeland->size().centre()));
 
-            int namesOverOffers = 0;
-            int standardsOverFlags = 0;
-            const auto look = [&] {
-                const Rect flags = around(flagsOnScreen(menu), boxOnScreen(*menu.creditsButton));
-                if (boxOnScreen(*menu.heroSprite, kStandard).overlaps(flags)) {
-                    ++standardsOverFlags;
-                    EXPECT_EQ(menu.heroSprite->opacity(), 0);
+        int namesOverOffers = 0;
+        int standardsOverFlags = 0;
+        const auto look = [&] {
+            const Rect flags = around(flagsOnScreen(menu), boxOnScreen(*menu.creditsButton));
+            if (boxOnScreen(*menu.heroSprite, kStandard).overlaps(flags)) {
+                ++standardsOverFlags;
+                EXPECT_EQ(menu.heroSprite->opacity(), 0);
+            }
+            for (const Sprite* offer : {menu.watchIcon, menu.rateIcon, menu.shareIcon}) {
+                for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+                    if (!boxOnScreen(*name).overlaps(treeOnScreen(*offer))) continue;
+                    ++namesOverOffers;
+                    EXPECT_EQ(name->opacity(), 0) << name->text();
                 }
-                for (const Sprite* offer : {menu.watchIcon, menu.rateIcon, menu.shareIcon}) {
-                    for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
-                        if (!boxOnScreen(*name).overlaps(treeOnScreen(*offer))) continue;
-                        ++namesOverOffers;
-                        EXPECT_EQ(name->opacity(), 0) << name->text();
-                    }
-                }
-            };
-            watch(game, 360, look);
-            // At rest all are seen in full, so none of them may stand over another.
-            EXPECT_EQ(menu.heroSprite->opacity(), 255);
-            EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
-            EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
-            EXPECT_GT(standardsOverFlags, 0);
+            }
+        };
+        watch(game, 360, look);
+        // At rest all are seen in full, so none of them may stand over another.
+        EXPECT_EQ(menu.heroSprite->opacity(), 255);
+        EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
+        EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
+        EXPECT_GT(standardsOverFlags, 0);
 
-            for (const float step : {4.0f, -4.0f, -4.0f, 4.0f})
-                dragSlowly(game, screen, step, look);
-            EXPECT_GT(namesOverOffers, 0);
-        }
-    }
+        for (const float step : {4.0f, -4.0f, -4.0f, 4.0f}) dragSlowly(game, screen, step, look);
+        EXPECT_GT(namesOverOffers, 0);
+    });
 }
 
 // A key that the table lacks stands on screen as it is, and its underscore gives it away.
