@@ -112,6 +112,13 @@ pugi::xml_attribute attributeOf(pugi::xml_node placed, pugi::xml_node model, con
     return own ? own : model.attribute(name);
 }
 
+// The editor writes a text cleared on the placed object as an empty one, and reads it back as no
+// change: the object keeps the template's.
+const char* textOf(pugi::xml_node placed, pugi::xml_node model, const char* name) {
+    const char* own = placed.attribute(name).value();
+    return *own != '\0' ? own : model.attribute(name).value();
+}
+
 void readProperties(pugi::xml_node element, MapObject& object) {
     for (const pugi::xml_node property : element.child("properties").children("property")) {
         object.properties[property.attribute("name").value()] =
@@ -234,7 +241,7 @@ private:
                     return refuse("an object's template is itself made from a template");
                 }
                 // A name is what the object is; without one it would be lost without a word.
-                if (*attributeOf(element, model, "name").value() == '\0') {
+                if (*textOf(element, model, "name") == '\0') {
                     return refuse("an object's template gives it no name");
                 }
             }
@@ -265,7 +272,7 @@ private:
         const auto measure = [&](const char* name) {
             return heldNumber(attributeOf(element, model, name));
         };
-        MapObject object{.name = attributeOf(element, model, "name").value(),
+        MapObject object{.name = textOf(element, model, "name"),
                          .size = {measure("width"), measure("height")}};
         if (element.attribute("x") && element.attribute("y")) {
             // The file gives the top of a rectangle, but the foot of a placed tile.

@@ -127,8 +127,15 @@ void MenuScene::leaveForBattle(void (*start)()) {
     run(sequence(wait(0.2f), call(start)));
 }
 
+// The numbers are the peer's word: only a battle that a host's chart can offer is followed.
 void MenuScene::enterBattleOrderCameFromPeer(int age, int number) {
-    if (!PeerLink::isPaired() || findBattle(ages, age, number) == nullptr) return;
+    if (!PeerLink::isPaired()) return;
+    const Battle* battle = findBattle(ages, age, number);
+    if (battle == nullptr || !isOfferedInADuel(age, *battle)) {
+        logLine("The peer's battle order was dropped: a duel never offers battle %d of age %d",
+                number, age);
+        return;
+    }
     pendingPeerAge = age;
     pendingPeerBattleNumber = number;
     pendingPeerOrderLastTick = tickCount + kTicksToWaitForTheLink;

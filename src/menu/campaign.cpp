@@ -61,6 +61,14 @@ const Battle* findBattle(const Ages& ages, int age, int number) {
     return number >= 0 && number < std::ssize(battles) ? &battles[number] : nullptr;
 }
 
+bool isSideMission(const Battle& battle) {
+    return battle.icon == kSideMissionIcon;
+}
+
+bool isOfferedInADuel(int age, const Battle& battle) {
+    return age < kLastNetworkAge || (age == kLastNetworkAge && !isSideMission(battle));
+}
+
 bool isPlayable(const Battle& battle) {
     if (TheGame::isMultiplayer) return battle.isUnlockedInMulti;
     return TheGame::crazyMode ? battle.isUnlockedInCrazyMode : battle.isUnlocked;

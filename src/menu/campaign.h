@@ -15,6 +15,12 @@ void markUnlockedBattles(Ages& ages);
 // Null when the campaign has no such battle.
 const Battle* findBattle(const Ages& ages, int age, int number);
 
+bool isSideMission(const Battle& battle);
+
+// What the host of a duel can order, whatever its save holds: a battle of the first ages, and of
+// the last of them only a main mission. The guest follows no other order.
+bool isOfferedInADuel(int age, const Battle& battle);
+
 // In the mode being played: network, crazy or normal.
 bool isPlayable(const Battle& battle);
 bool isWon(const Battle& battle);

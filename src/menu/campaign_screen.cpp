@@ -27,10 +27,6 @@ Sprite* addStretched(Node* parent, const char* image, float rx, float rw, int z)
     return sprite;
 }
 
-bool isSideMission(const Battle& battle) {
-    return battle.icon == kSideMissionIcon;
-}
-
 void addVictoryMark(Sprite* icon) {
     if (TheGame::isEuropean) {
         addSprite(icon, "goldstar.png", icon->size().at(0.5f, 0.25f), 1)->setScale(0.65f);
@@ -42,7 +38,7 @@ void addVictoryMark(Sprite* icon) {
 void dressIcon(Sprite* icon, const Battle& battle) {
     if (!isPlayable(battle)) icon->setColour(kLockedTint);
     if (TheGame::isMultiplayer) {
-        icon->setVisible(TheGame::currentAge != kLastNetworkAge || !isSideMission(battle));
+        icon->setVisible(isOfferedInADuel(TheGame::currentAge, battle));
         return;
     }
     if (isPlayable(battle)) {
@@ -196,7 +192,8 @@ void MenuScene::pickBattle(Vec2 tap) {
         const Battle& battle = ages[age].battles[number];
         Node* icon = fightMapSprite->child(number);
         const float reach = fightMapSprite->size().width * battle.iconScale.x / 2.5f;
-        if (distance(onMap, icon->position()) >= reach) {
+        // A hidden icon stands for a battle that the duel does not offer.
+        if (!icon->isVisible() || distance(onMap, icon->position()) >= reach) {
             icon->setColour(isPlayable(battle) ? kPlayableTint : kPassedOverTint);
             continue;
         }

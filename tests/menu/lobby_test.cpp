@@ -2,6 +2,7 @@
 
 #include "lan/inbox.h"
 #include "lan/peer_link.h"
+#include "menu/campaign.h"
 #include "menu_fixture.h"
 
 namespace sancak {
@@ -107,6 +108,65 @@ TEST_F(Lobby, TheGuestFollowsOnlyAnOrderThatNamesABattle) {
     EXPECT_EQ(battlesStarted, 1);
     EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, "maps/a1b4.tmx");
     EXPECT_FALSE(TheGame::isMaster || TheGame::crazyMode);
+}
+
+// Whatever the host's save holds, its chart in a duel offers only the first three ages, and in the
+// third only the main missions: a foreign or altered peer may send any numbers.
+TEST_F(Lobby, TheGuestFollowsOnlyTheBattlesADuelOffers) {
+    const struct {
+        const char* what;
+        const char* bytes;
+        const char* mapFile;  // null: refused
+    } cases[] = {
+        {"the first battle", "#3$0$0;", "maps/a0b0.tmx"},
+        {"a side mission of the second age", "#3$1$4;", "maps/a1b4.tmx"},
+        {"the third age's last main mission", "#3$2$14;", "maps/a2b14.tmx"},
+        {"a side mission of the third age", "#3$2$4;", nullptr},
+        {"the third age's last side mission", "#3$2$21;", nullptr},
+        {"a battle of the fourth age", "#3$3$3;", nullptr},
+        {"a battle of the fifth age", "#3$4$0;", nullptr},
+        {"an age beyond the last", "#3$5$0;", nullptr},
+        {"a battle beyond the first age's last", "#3$0$20;", nullptr},
+        {"an age before the first", "#3$-1$2;", nullptr},
+    };
+    for (const auto& [what, bytes, mapFile] : cases) {
+        SCOPED_TRACE(what);
+        battlesStarted = 0;
+        const auto linesBefore = log.lines().size();
+        open();
+        pair();
+        for (const Order& order : OrderReader().read(bytes)) Inbox::post(order);
+        game.advance(2);
+
+        EXPECT_EQ(battlesStarted, mapFile ? 1 : 0);
+        const std::vector<std::string> lines = log.lines();
+        EXPECT_EQ(std::count_if(lines.begin() + linesBefore, lines.end(),
+                                [](const std::string& line) {
+                                    return line.starts_with(
+                                        "The peer's battle order was dropped: a duel never offers");
+                                }),
+                  mapFile ? 0 : 1);
+        if (mapFile) {
+            EXPECT_EQ(TheGame::currentlySelectedBattle.mapFile, mapFile);
+        }
+        game.show(std::make_unique<Scene>());
+        game.relaunch();
+    }
+}
+
+// A side mission hidden from the chart cannot be picked where its icon would be.
+TEST_F(Lobby, TheHostOrdersNoBattleThatItsChartHides) {
+    open({{"SeignioryName", "Kayı"},
+          {"CompletedBattle_mlt_1_18", "true"},
+          {"CompletedBattle_mlt_2_3", "true"}});
+    pair();
+    ASSERT_EQ(TheGame::currentAge, kLastNetworkAge);
+    pickBattle(4);
+    EXPECT_FALSE(menu().goButton->isVisible());
+    tap(menu().goButton);
+    pickBattle(5);
+    tap(menu().goButton);
+    EXPECT_THAT(wire.orders, ElementsAre(Order{OrderType::EnterBattleOrderMessage, {2, 5}}));
 }
 
 // Until orders can go both ways, the pair is not made: its battle would be fought alone.

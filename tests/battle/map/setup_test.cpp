@@ -65,6 +65,8 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
         {madeFrom("empty.tx"), "an object's template is missing or broken"},
         {madeFrom("again.tx"), "an object's template is itself made from a template"},
         {madeFrom("nameless.tx"), "an object's template gives it no name"},
+        {tmx(group("objects", "<object template='nameless.tx' name='' x='10' y='10'/>")),
+         "an object's template gives it no name"},
     };
     for (const auto& [map, reason] : refusals) {
         const LogCapture reasons;
@@ -114,10 +116,14 @@ TEST_F(Loader, ObjectsStandWhereTheEditorShowsThem) {
         "<object template='knight.tx' x='1000' y='1400'><properties>"
         "<property name='healthFactor' value='3'/></properties></object>";
     const std::string hidden = "<object name='tatar' x='500' y='400' visible='0'/>";
-    loadMap(tmx("<group offsetx='100' offsety='50'>"
-                "<objectgroup name='objects' offsetx='10' offsety='20' visible='0'>" +
-                fromTemplate + hidden + "</objectgroup></group>"));
-    ASSERT_THAT(roll(), ElementsAre("Tuscan Knight 4", "Alperen 1"));
+    // The editor writes a name cleared on the placed object as an empty one, and reads the
+    // template's back.
+    const std::string nameCleared = "<object template='knight.tx' name='' x='800' y='400'/>";
+    ASSERT_NE(loadMap(tmx("<group offsetx='100' offsety='50'>"
+                          "<objectgroup name='objects' offsetx='10' offsety='20' visible='0'>" +
+                          fromTemplate + hidden + nameCleared + "</objectgroup></group>")),
+              nullptr);
+    ASSERT_THAT(roll(), ElementsAre("Tuscan Knight 4", "Alperen 1", "Tuscan Knight 4"));
     const auto& units = battle->units;
     EXPECT_FLOAT_EQ(healthFactorOf(units[0]), 3);
     // The template's rectangle hangs from the placed corner, 20 high.
