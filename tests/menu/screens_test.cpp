@@ -4,6 +4,7 @@
 #include "core/story_scene.h"
 #include "menu/ability_shop.h"
 #include "menu_fixture.h"
+#include "support/save_writes.h"
 
 namespace sancak {
 namespace {
@@ -126,6 +127,28 @@ TEST_F(Menu, OffersPayOnceAndOnlyAfterFiveVictories) {
             if (menu().isMessageWindowShown) tap(menu().messageWindowOkButton, 4);
         }
         EXPECT_EQ(TheGame::gold, gold);
+    }
+}
+
+// Paid and not marked as paid, an offer would pay again after a kill between the two writes.
+TEST_F(Menu, AnOfferIsPaidAndMarkedInOneWrite) {
+    TheGame::isInternetDetected = true;
+    open(withVictories(5));
+    for (int pull = 0; pull < 6; ++pull) game.drag({1000, 300}, {400, 300});
+    for (const auto& [offer, mark] : {std::pair{menu().rateIcon, "IsRateRewardAchieved"},
+                                      {menu().shareIcon, "IsShareRewardAchieved"}}) {
+        SCOPED_TRACE(mark);
+        const std::int64_t gold = TheGame::gold;
+        SaveWrites writes;
+        tap(offer);
+        EXPECT_EQ(writes.count(), 1);
+        EXPECT_GT(TheGame::gold, gold);
+
+        const SavePairs held = TheGame::getAllKeyValuePairsDB();
+        TheGame::databasePairs.clear();
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), held);
+        EXPECT_EQ(held.at(mark), "1");
+        EXPECT_EQ(held.at("Gold"), std::to_string(TheGame::gold));
     }
 }
 
