@@ -152,6 +152,47 @@ TEST_F(Menu, AnOfferIsPaidAndMarkedInOneWrite) {
     }
 }
 
+// Progress that cannot be written lives in memory alone. The player hears so once, on coming to
+// the menu or after a purchase, and again only when a write has succeeded in between.
+TEST_F(Menu, TellsOnceThatProgressCouldNotBeSaved) {
+    const auto expectNotice = [this](bool isShown) {
+        EXPECT_EQ(menu().isMessageWindowShown, isShown);
+        if (!isShown) return;
+        EXPECT_EQ(menu().messageWindowLabel->text(), "Your progress could not be saved!");
+        tap(menu().messageWindowOkButton);
+    };
+
+    open({{"SeignioryName", "Kayı"}, {"Gold", "100000"}});
+    blockSaving(true);
+    // As the battle before records its victory.
+    TheGame::recordCompletedBattleDB(0, 0);
+    game.show(MenuScene::createScene());
+    game.advance(5);
+    {
+        SCOPED_TRACE("on arriving after a victory that was not saved");
+        expectNotice(true);
+    }
+    const auto& heal = menu().abilityViews[indexOf(Ability::Heal)];
+    tap(heal.icon);
+    const struct {
+        const char* purchase;
+        bool isSaved;
+        bool isTold;
+    } purchases[] = {
+        {"one that is not saved either", false, false},
+        {"one that is saved", true, false},
+        {"one that is not saved after that", false, true},
+    };
+    for (const auto& [purchase, isSaved, isTold] : purchases) {
+        SCOPED_TRACE(purchase);
+        blockSaving(!isSaved);
+        const int level = TheGame::healCurrentLevelInt;
+        tap(heal.upgradeButton);
+        EXPECT_EQ(TheGame::healCurrentLevelInt, level + 1);
+        expectNotice(isTold);
+    }
+}
+
 TEST_F(Menu, AFlagRebuildsTheMenuInItsLanguage) {
     open();
     tap(menu().flags[Language::Russian]);

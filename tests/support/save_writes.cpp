@@ -3,11 +3,21 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/files.h"
 
 namespace sancak {
+
+void blockSaving(bool isBlocked) {
+    const std::string draft = writablePath() + "db2.txt.new";
+    if (isBlocked) {
+        std::filesystem::create_directory(draft);
+    } else {
+        std::filesystem::remove(draft);
+    }
+}
 
 SaveWrites::SaveWrites() : folder_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     // Watching the drafts too keeps the system from folding one rename into the next.
