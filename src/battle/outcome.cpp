@@ -14,8 +14,12 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 
-// The padding keeps the headline at the top of the window, clear of the counters.
-std::string resultText(const std::string& headline) {
+// The padding keeps the headline at the top of the window, clear of the counters. Beneath it
+// stands the notice that the outcome could not be saved, if the player has not heard so yet.
+std::string resultText(std::string headline) {
+    if (const std::string notice = TheGame::takeUnsavedProgressNotice(); !notice.empty()) {
+        headline += '\n' + notice;
+    }
     return "       " + headline + "         \n \n \n \n \n \n";
 }
 

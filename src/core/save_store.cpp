@@ -162,13 +162,26 @@ bool TheGame::replaceDB(const SavePairs& pairs) {
         plain += key + '=' + value + '%';
     }
     cache();
-    return makeWayForWriting() && replaceFile(savePath(), encrypt(plain, kScrambleKey));
+    const bool isWritten =
+        makeWayForWriting() && replaceFile(savePath(), encrypt(plain, kScrambleKey));
+    if (isWritten) {
+        isProgressUnsaved = isPlayerToldOfUnsavedProgress = false;
+    } else if (!isMadeReadOnly(followLinks(savePath()))) {
+        isProgressUnsaved = true;
+    }
+    return isWritten;
+}
+
+std::string TheGame::takeUnsavedProgressNotice() {
+    if (!isProgressUnsaved || std::exchange(isPlayerToldOfUnsavedProgress, true)) return "";
+    return getElementText("progress_not_saved");
 }
 
 TheGame::SaveTogether::SaveTogether() {
     ++togetherCount;
 }
 
+// What the write answers is kept in `isProgressUnsaved`, for the scene to tell the player.
 TheGame::SaveTogether::~SaveTogether() {
     if (--togetherCount == 0 && std::exchange(isWriteHeldBack, false)) replaceDB(databasePairs);
 }

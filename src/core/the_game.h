@@ -160,6 +160,16 @@ public:
         SaveTogether(const SaveTogether&) = delete;
         SaveTogether& operator=(const SaveTogether&) = delete;
     };
+
+    // Set when a write of the save fails, for any reason but a save that the player has made
+    // read-only, and the log says why; cleared when one succeeds again. Until then, what the game
+    // holds beyond the file is lost when it closes.
+    static inline bool isProgressUnsaved = false;
+    static inline bool isPlayerToldOfUnsavedProgress = false;
+    // The notice that progress could not be saved, in the player's language: given once after a
+    // write has failed, and empty until another fails after one has succeeded.
+    static std::string takeUnsavedProgressNotice();
+
     static std::string encrypt(std::string text, std::string_view key);
     static std::string decrypt(std::string text, std::string_view key);
 

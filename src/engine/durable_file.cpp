@@ -118,11 +118,17 @@ std::string followLinks(const std::string& path) {
     return path;
 }
 
+// Root may write it all the same, so the mode's bits tell whether the player forbade it.
+bool isMadeReadOnly(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 &&
+           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool mayReplaceFile(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return true;
-    // Root may write it all the same, so the mode's bits tell whether the player forbade it.
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if (isMadeReadOnly(path)) {
         errno = EACCES;
         return failed("write", path);
     }

@@ -23,6 +23,9 @@ FileFound readOrCreateFile(const std::string& path, std::size_t mostBytes, std::
 // it is no link. A link may lead to a file that is not there yet.
 std::string followLinks(const std::string& path);
 
+// True when the file is there and its mode lets nobody write it: the player has made it read-only.
+bool isMadeReadOnly(const std::string& path);
+
 // False, with a log line, when the file is there and has been made read-only.
 bool mayReplaceFile(const std::string& path);
 

@@ -115,6 +115,7 @@ void MenuScene::updateTimer() {
     if (tickCount == kMusicTick) startPlayingMenuMusic();
     readNetworkMail();
     if (isPendingPeerOrderToBeFollowed()) enterBattleSceneFromRemote();
+    tellOfUnsavedProgress();
 }
 
 void MenuScene::startPlayingMenuMusic() {

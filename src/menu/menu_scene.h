@@ -233,6 +233,7 @@ private:
     void fitMessageText(float rightMargin);
     void bringOnTheMessageWindow(const std::string& text);
     void bringOnTheMessageWindowWithImage(const std::string& text, const std::string& image);
+    void tellOfUnsavedProgress();
     void putAwayTheMessageWindow();
 
     // name_entry.cpp

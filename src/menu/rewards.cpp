@@ -111,17 +111,21 @@ void MenuScene::payReward(std::int64_t amount) {
 void MenuScene::payPendingRewards() {
     if (!TheGame::isInternetDetected) TheGame::isInternetDetected = hasDefaultRoute();
 
+    // Paid and not marked as achieved, an offer would pay again at the next start.
+    const auto payOnce = [this](std::int64_t amount, Sprite* offer, bool& isAchieved,
+                                const char* key) {
+        const TheGame::SaveTogether paidOnce;
+        payReward(amount);
+        removeCoin(offer);
+        isAchieved = true;
+        TheGame::setIntValueForKeyDB(key, 1);
+    };
     if (std::exchange(isRateRewardPending, false)) {
-        payReward(kRateReward);
-        removeCoin(rateIcon);
-        TheGame::isRateRewardAchievedYet = true;
-        TheGame::setIntValueForKeyDB("IsRateRewardAchieved", 1);
+        payOnce(kRateReward, rateIcon, TheGame::isRateRewardAchievedYet, "IsRateRewardAchieved");
     }
     if (shareRewardGate && std::exchange(isShareRewardPending, false)) {
-        payReward(shareReward());
-        removeCoin(shareIcon);
-        TheGame::isShareRewardAchievedYet = true;
-        TheGame::setIntValueForKeyDB("IsShareRewardAchieved", 1);
+        payOnce(shareReward(), shareIcon, TheGame::isShareRewardAchievedYet,
+                "IsShareRewardAchieved");
     }
     if (std::exchange(TheGame::isThereAGoldWatchPoint, false)) {
         payReward(videoReward());

@@ -176,6 +176,15 @@ void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
     fitMessageText(kRoomForPicture);
 }
 
+// Whichever deed found that the save could not be written, a purchase, a reward or the battle
+// just fought, the player hears of it once, as soon as the window is free. A menu that is leaving
+// would send the window away unread, so the next scene tells it.
+void MenuScene::tellOfUnsavedProgress() {
+    if (isMessageWindowShown || isLeavingScene) return;
+    const std::string notice = TheGame::takeUnsavedProgressNotice();
+    if (!notice.empty()) bringOnTheMessageWindow(notice);
+}
+
 void MenuScene::putAwayTheMessageWindow() {
     isMessageWindowShown = false;
     isGoldVideoQuestionShown = false;

@@ -7,6 +7,7 @@
 #include "battle/display_fixture.h"
 #include "engine/bitmap.h"
 #include "engine/emitter.h"
+#include "support/save_writes.h"
 
 namespace sancak {
 namespace {
@@ -358,6 +359,46 @@ TEST_F(Display, AReasonOfTwoLinesStandsCentredInTheDefeatWindow) {
     // The next message is a plain one again.
     battle->bringOnPauserMessage("  News.", false);
     EXPECT_EQ(message->text(), "  News.");
+}
+
+// The deed that could not be saved says so under its headline, in the player's language and clear
+// of the border; once, until a write has succeeded again.
+TEST_F(Display, AResultThatCouldNotBeSavedSaysSoOnce) {
+    constexpr float kBorder = 31.f / 540;
+    const auto victory = [](BattleScene& scene) { scene.completeTheBattle(); };
+    const auto networkDefeat = [](BattleScene& scene) {
+        TheGame::isMultiplayer = true;
+        scene.looseBecause("The day is lost.");
+    };
+    const struct {
+        const char* result;
+        std::function<void(BattleScene&)> end;
+        bool isSaved;
+        bool isArabic;
+        std::string text;
+    } results[] = {
+        {"a victory", victory, false, false,
+         "Victory is ours!\nYour progress could not be saved!\n\n\n\n\n\n"},
+        {"the next victory", victory, false, false, "Victory is ours!\n\n\n\n\n\n"},
+        {"one that is saved", victory, true, false, "Victory is ours!\n\n\n\n\n\n"},
+        {"a network defeat after it", networkDefeat, false, true,
+         "The day is lost.\nتعذّر حفظ تقدّمك!\n\n\n\n\n\n"},
+    };
+    for (const auto& [result, end, isSaved, isArabic, text] : results) {
+        SCOPED_TRACE(result);
+        blockSaving(!isSaved);
+        if (isArabic) speakArabic();
+        begin();
+        end(*battle);
+        game.advance(1);
+
+        const Label& message = *battle->pausingWindowLabel;
+        EXPECT_EQ(message.text(), text);
+        const Size window = battle->pausingWindow->size();
+        EXPECT_LT(message.position().y + message.size().height * message.scale() / 2,
+                  (1 - kBorder) * window.height);
+        EXPECT_LE(message.size().width * message.scale(), 0.8f * window.width);
+    }
 }
 
 TEST_F(Display, NotificationsTakeTurnsEvenWhenOneIsTappedAway) {

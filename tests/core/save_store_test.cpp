@@ -18,6 +18,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "support/fresh_game.h"
+#include "support/save_writes.h"
 
 namespace sancak {
 namespace {
@@ -480,6 +481,85 @@ TEST_F(SaveStore, NeverOverwritesAFileThatItCouldNotRead) {
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_TRUE(std::filesystem::is_symlink(file()));
     EXPECT_EQ(TheGame::getIntValueForKeyDB("Gold"), 6);
+}
+
+constexpr const char* kUnsavedNotice = "Your progress could not be saved!";
+
+// Until a write succeeds, the player's progress lives in memory alone. He hears of it once, and
+// again only if a write fails after one has succeeded; the log says why each write failed.
+TEST_F(SaveStore, TellsOfAFailedWriteOnceUntilOneSucceeds) {
+    const auto single = [] { TheGame::setIntValueForKeyDB("Gold", 5); };
+    // Its write comes at its end, and has nobody to answer.
+    const auto together = [] {
+        const TheGame::SaveTogether paidFor;
+        TheGame::setIntValueForKeyDB("TatarArcherCurrentLevel", 0);
+        TheGame::setIntValueForKeyDB("Gold", 4);
+    };
+    const struct {
+        const char* write;
+        std::function<void()> act;
+        bool isBlocked;
+        const char* notice;
+    } steps[] = {
+        {"a write that fails", single, true, kUnsavedNotice},
+        {"another that fails", single, true, ""},
+        {"a purchase that fails", together, true, ""},
+        {"a write that succeeds", single, false, ""},
+        {"a purchase that fails after it", together, true, kUnsavedNotice},
+        {"a write that fails after that", single, true, ""},
+    };
+    for (const auto& [write, act, isBlocked, notice] : steps) {
+        SCOPED_TRACE(write);
+        blockSaving(isBlocked);
+        const LogCapture log;
+        act();
+        EXPECT_EQ(TheGame::isProgressUnsaved, isBlocked);
+        EXPECT_EQ(TheGame::takeUnsavedProgressNotice(), notice);
+        EXPECT_THAT(log.lines(), testing::Each(testing::HasSubstr("db2.txt.new: Is a directory")));
+        EXPECT_EQ(log.lines().size(), isBlocked ? 1u : 0u);
+    }
+    game.relaunch();
+    EXPECT_EQ(TheGame::getAllKeyValuePairsDB(),
+              (SavePairs{{"Gold", "5"}, {"TatarArcherCurrentLevel", "0"}}));
+}
+
+// A save that the player has made read-only is his choice; any other refusal is news to him.
+TEST_F(SaveStore, TellsOfEveryRefusedWriteButThatOfAReadOnlySave) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* save;
+        std::function<void()> make;
+        bool isTold;
+    } cases[] = {
+        {"with a folder at the draft's name", [] { blockSaving(true); }, true},
+        {"that cannot be read",
+         [&] {
+             fs::remove(file());
+             fs::create_symlink(file(), file());
+         },
+         true},
+        {"made read-only", [&] { fs::permissions(file(), fs::perms(0444)); }, false},
+        {"damaged and made read-only",
+         [&] {
+             replaceFile(file(), "\xF1");
+             fs::permissions(file(), fs::perms(0444));
+         },
+         false},
+    };
+    for (const auto& [save, make, isTold] : cases) {
+        SCOPED_TRACE(save);
+        fs::remove(file());
+        blockSaving(false);
+        replaceFile(file(), scrambled("Gold=1200%"));
+        make();
+        game.relaunch();
+
+        const LogCapture log;
+        EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 7));
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(TheGame::isProgressUnsaved, isTold);
+        EXPECT_EQ(TheGame::takeUnsavedProgressNotice(), isTold ? kUnsavedNotice : "");
+    }
 }
 
 TEST_F(SaveStore, AFullDiskLeavesTheOldFileWhole) {

@@ -1,17 +1,15 @@
 #include <gmock/gmock.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <functional>
 #include <set>
 
 #include "core/the_game.h"
-#include "engine/files.h"
 #include "menu/ability_shop.h"
 #include "menu/progress.h"
 #include "menu/unit_lines.h"
 #include "support/fresh_game.h"
 #include "support/open_field.h"
+#include "support/save_writes.h"
 
 namespace sancak {
 namespace {
@@ -200,22 +198,9 @@ TEST_F(Rules, APurchaseOrAVictoryReachesTheSaveInOneWrite) {
     for (const auto& [deed, act, goldAfter] : cases) {
         SCOPED_TRACE(deed);
         load({{"Gold", "20000"}, {"IsShareRewardAchieved", "1"}});
-        const int saveFolder = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        // Watching the drafts too keeps the system from folding one rename into the next.
-        inotify_add_watch(saveFolder, writablePath().c_str(), IN_CREATE | IN_MOVED_TO);
+        SaveWrites writes;
         act();
-
-        int writes = 0;
-        alignas(inotify_event) char events[4096];
-        for (ssize_t length; (length = read(saveFolder, events, sizeof events)) > 0;) {
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                writes += (event->mask & IN_MOVED_TO) != 0 && event->name == std::string("db2.txt");
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        close(saveFolder);
-        EXPECT_EQ(writes, 1);
+        EXPECT_EQ(writes.count(), 1);
 
         const SavePairs held = TheGame::getAllKeyValuePairsDB();
         EXPECT_EQ(held.at("Gold"), std::to_string(goldAfter));

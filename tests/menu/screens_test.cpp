@@ -4,6 +4,7 @@
 #include "core/story_scene.h"
 #include "menu/ability_shop.h"
 #include "menu_fixture.h"
+#include "support/save_writes.h"
 
 namespace sancak {
 namespace {
@@ -126,6 +127,69 @@ TEST_F(Menu, OffersPayOnceAndOnlyAfterFiveVictories) {
             if (menu().isMessageWindowShown) tap(menu().messageWindowOkButton, 4);
         }
         EXPECT_EQ(TheGame::gold, gold);
+    }
+}
+
+// Paid and not marked as paid, an offer would pay again after a kill between the two writes.
+TEST_F(Menu, AnOfferIsPaidAndMarkedInOneWrite) {
+    TheGame::isInternetDetected = true;
+    open(withVictories(5));
+    for (int pull = 0; pull < 6; ++pull) game.drag({1000, 300}, {400, 300});
+    for (const auto& [offer, mark] : {std::pair{menu().rateIcon, "IsRateRewardAchieved"},
+                                      {menu().shareIcon, "IsShareRewardAchieved"}}) {
+        SCOPED_TRACE(mark);
+        const std::int64_t gold = TheGame::gold;
+        SaveWrites writes;
+        tap(offer);
+        EXPECT_EQ(writes.count(), 1);
+        EXPECT_GT(TheGame::gold, gold);
+
+        const SavePairs held = TheGame::getAllKeyValuePairsDB();
+        TheGame::databasePairs.clear();
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), held);
+        EXPECT_EQ(held.at(mark), "1");
+        EXPECT_EQ(held.at("Gold"), std::to_string(TheGame::gold));
+    }
+}
+
+// Progress that cannot be written lives in memory alone. The player hears so once, on coming to
+// the menu or after a purchase, and again only when a write has succeeded in between.
+TEST_F(Menu, TellsOnceThatProgressCouldNotBeSaved) {
+    const auto expectNotice = [this](bool isShown) {
+        EXPECT_EQ(menu().isMessageWindowShown, isShown);
+        if (!isShown) return;
+        EXPECT_EQ(menu().messageWindowLabel->text(), "Your progress could not be saved!");
+        tap(menu().messageWindowOkButton);
+    };
+
+    open({{"SeignioryName", "Kayı"}, {"Gold", "100000"}});
+    blockSaving(true);
+    // As the battle before records its victory.
+    TheGame::recordCompletedBattleDB(0, 0);
+    game.show(MenuScene::createScene());
+    game.advance(5);
+    {
+        SCOPED_TRACE("on arriving after a victory that was not saved");
+        expectNotice(true);
+    }
+    const auto& heal = menu().abilityViews[indexOf(Ability::Heal)];
+    tap(heal.icon);
+    const struct {
+        const char* purchase;
+        bool isSaved;
+        bool isTold;
+    } purchases[] = {
+        {"one that is not saved either", false, false},
+        {"one that is saved", true, false},
+        {"one that is not saved after that", false, true},
+    };
+    for (const auto& [purchase, isSaved, isTold] : purchases) {
+        SCOPED_TRACE(purchase);
+        blockSaving(!isSaved);
+        const int level = TheGame::healCurrentLevelInt;
+        tap(heal.upgradeButton);
+        EXPECT_EQ(TheGame::healCurrentLevelInt, level + 1);
+        expectNotice(isTold);
     }
 }
 

@@ -33,9 +33,10 @@ struct Statics : TheGame {
         isCheatingActive, debug, willOpenTestMap, willOpenJumpMap, userIsWatchingVideo,
         isThereAGoldWatchPoint, isRateRewardAchievedYet, isShareRewardAchievedYet,
         isInternetDetected, isBanditArmoredSpriteLoaded, isBanditArcherSpriteLoaded,
-        isBanditFastSpriteLoaded, databasePairs, isLanguageTurkish, isLanguageEnglish,
-        isLanguageArabic, isLanguageChineese, isLanguageSpanish, isLanguageRussian, isLanguageOther,
-        menuSceneLanguageRestarted, fontFile, textElements);
+        isBanditFastSpriteLoaded, databasePairs, isProgressUnsaved, isPlayerToldOfUnsavedProgress,
+        isLanguageTurkish, isLanguageEnglish, isLanguageArabic, isLanguageChineese,
+        isLanguageSpanish, isLanguageRussian, isLanguageOther, menuSceneLanguageRestarted, fontFile,
+        textElements);
 };
 
 }  // namespace
