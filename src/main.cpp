@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
 
     logDebug("main", "main");
     Desktop desktop(options->assets, options->saveFolder);
+    if (!GameApplication::holdSave()) return EXIT_FAILURE;
     Scenes::menu = MenuScene::createScene;
     Scenes::battle = BattleScene::createScene;
     GameApplication application;

@@ -1,8 +1,13 @@
 #include "core/application.h"
 
+#include <filesystem>
+
 #include "core/intro_scenes.h"
 #include "core/the_game.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/log.h"
 
 namespace sancak {
 namespace {
@@ -25,6 +30,22 @@ bool GameApplication::prepare() {
     TheGame::screenSize = engine().visibleSize();
     TheGame::initializeTextElements();
     return true;
+}
+
+bool GameApplication::holdSave() {
+    if (holdSaveFolder()) return true;
+    const std::string folder = std::filesystem::path(writablePath()).parent_path();
+    logLine("sancak: another game has the save in %s open; start this one with --save-dir DIR to "
+            "keep its progress elsewhere",
+            folder.c_str());
+    // In English, as the log and the options are: the box is drawn in the display's own fonts,
+    // which may lack the letters of the game's other languages.
+    engine().showMessage("Sancak",
+                         "Another copy of Sancak has this save open:\n" + folder +
+                             "\n\nTo play this copy beside it, start it\nwith --save-dir DIR: it "
+                             "then keeps\nits progress in the folder DIR.",
+                         "OK");
+    return false;
 }
 
 bool GameApplication::launch() {

@@ -17,6 +17,11 @@ public:
     // For tests and tools too. False when there is no display.
     static bool prepare();
 
+    // Takes the save for this program until it ends, before anything reads it. False when another
+    // program holds it: nothing of it is then read or written, and the log and a box on the
+    // desktop say so, with the way to keep this game's progress elsewhere.
+    static bool holdSave();
+
 private:
     bool wasPaused_ = false;
 };

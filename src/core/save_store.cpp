@@ -22,7 +22,7 @@ static_assert(!kScrambleKey.empty());
 constexpr std::size_t kMostSaveBytes = 16 << 20;
 
 // What the last reading found. It decides whether the file may be written over.
-enum class FileState { Sound, Damaged, NoSave, Unreadable };
+enum class FileState { Sound, Damaged, NoSave, Unreadable, HeldElsewhere };
 FileState fileState = FileState::Sound;
 
 // The writes that `TheGame::SaveTogether` holds back.
@@ -72,6 +72,11 @@ std::optional<SavePairs> parsePairs(std::string_view plain) {
 SavePairs& cache() {
     SavePairs& pairs = TheGame::databasePairs;
     if (!pairs.empty()) return pairs;
+    // Another game is about to write the file over, so what it holds now is no progress of ours.
+    if (!holdSaveFolder()) {
+        fileState = FileState::HeldElsewhere;
+        return pairs;
+    }
 
     std::string bytes;
     switch (readOrCreateFile(savePath(), kMostSaveBytes, bytes)) {
@@ -94,6 +99,10 @@ bool canBeStored(const std::string& key, const std::string& value) {
 
 // The player may yet get back what such a file holds, so it is never lost to a new one.
 bool makeWayForWriting() {
+    if (fileState == FileState::HeldElsewhere || !holdSaveFolder()) {
+        logLine("Not saving: another game has %s open", writablePath().c_str());
+        return false;
+    }
     if (fileState == FileState::Unreadable) {
         logLine("Not saving: %s cannot be read", savePath().c_str());
         return false;
@@ -187,6 +196,7 @@ TheGame::SaveTogether::~SaveTogether() {
 }
 
 bool TheGame::createDbIfNot() {
+    if (!holdSaveFolder()) return false;
     std::string bytes;
     readOrCreateFile(savePath(), kMostSaveBytes, bytes);
     return true;

@@ -22,6 +22,9 @@ public:
 
     std::string deviceLanguage() const override;
     Audio& audio() override { return *mixer_; }
+    // At once where there is no display. A signal to quit meanwhile ends the program.
+    void showMessage(const std::string& title, const std::string& text,
+                     const std::string& button) override;
 
     // Launches the application and runs it until it quits. With a phone's size, a view of that size
     // is there before the launch. False when it could not be started.

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
+#include "engine/descriptor.h"
 #include "engine/log.h"
 
 namespace sancak {
@@ -16,25 +16,6 @@ namespace {
 
 // As many links as the system itself follows before it gives up.
 constexpr int kMostLinks = 40;
-
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    explicit operator bool() const { return descriptor_ >= 0; }
-    int get() const { return descriptor_; }
-
-    // Closing can report the last of a write's failures.
-    bool close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
-
-private:
-    int descriptor_;
-};
 
 bool failed(const char* deed, const std::string& path) {
     logLine("Cannot %s %s: %s", deed, path.c_str(), std::strerror(errno));

@@ -51,6 +51,10 @@ public:
     // Two letters: "tr", "en", ...
     virtual std::string deviceLanguage() const = 0;
     virtual Audio& audio() = 0;
+    // A box of its own on the desktop, with the text and one button, which waits for the player
+    // to close it. Without a desktop, nothing.
+    virtual void showMessage(const std::string& /*title*/, const std::string& /*text*/,
+                             const std::string& /*button*/) {}
 
     // ---- Scenes
 

@@ -1,7 +1,15 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/descriptor.h"
+#include "engine/log.h"
 
 namespace sancak {
 namespace {
@@ -10,6 +18,13 @@ namespace fs = std::filesystem;
 
 std::string assetFolder;
 std::string saveFolder;
+
+// The kernel lets the lock go with the last descriptor of the open folder, when the process ends.
+struct HeldFolder {
+    std::string name;
+    Descriptor folder;
+};
+HeldFolder held;
 
 }  // namespace
 
@@ -42,6 +57,24 @@ std::string writablePath() {
     std::error_code reportedByTheWrite;
     fs::create_directories(saveFolder, reportedByTheWrite);
     return fs::path(saveFolder) / "";
+}
+
+bool holdSaveFolder() {
+    if (held.folder && held.name == saveFolder) return true;
+    // Let go first, so that the same folder under another name is not held against itself.
+    held = {};
+    Descriptor folder(open(writablePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return true;
+    int locked = 0;
+    do {
+        locked = flock(folder.get(), LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EWOULDBLOCK) return false;
+    if (locked != 0) {
+        logLine("Cannot lock %s against other games: %s", saveFolder.c_str(), std::strerror(errno));
+    }
+    held = {saveFolder, std::move(folder)};
+    return true;
 }
 
 }  // namespace sancak

@@ -17,4 +17,11 @@ std::optional<std::string> readAsset(std::string_view name);
 // The save folder, ending in a slash. Makes the folder when it is not there.
 std::string writablePath();
 
+// Makes the save folder when it is not there and holds it for this process until the process
+// ends, however it ends, so that no other program reads or writes a save there meanwhile. False
+// when another program holds it. A process holds one folder at a time, and may take its own again.
+// Where the folder cannot be opened, or its file system keeps no locks, there is nothing to hold
+// and the answer is true.
+bool holdSaveFolder();
+
 }  // namespace sancak

@@ -4,7 +4,7 @@ set -u
 program=$1
 assets=${SANCAK_ASSETS:-$(dirname "$program")/assets}
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'kill -KILL ${holder:-} 2> /dev/null; rm -rf "$scratch"' EXIT
 
 autoplay() { "$program" --assets "$assets" "$@"; }
 fail() { echo "FAILED: $*"; exit 1; }
@@ -23,6 +23,18 @@ units=$(autoplay --map "$scratch/mine.tmx" --dump)
 [[ $(autoplay --battle 0_9 --policy idle --seconds 30 --side european) == *'"outcome":"undecided","seconds":30,'* ]] ||
     fail "an idle player's battle did not stop at its seconds"
 [[ $(autoplay --battle 0_9 --network guest) == *'"seconds":0,'* ]] || fail "a network battle was played"
+
+# One program at a time keeps a save, and the system lets go of a killed one's.
+save=$scratch/save
+"$program" --assets "$assets" --campaign --save-dir "$save" > /dev/null &
+holder=$!
+for _ in {1..600}; do [[ -e $save/db2.txt ]] && break; sleep 0.1; done
+complaint=$(autoplay --battle 0_9 --save-dir "$save" 2>&1) && fail "two played on one save"
+[[ $complaint == "sancak: another game has the save in $save open; "*"--save-dir DIR"* &&
+    $complaint != *$'\n'* ]] || fail "the refusal does not say where and why in one line: $complaint"
+kill -KILL $holder
+wait $holder 2> /dev/null
+[[ $(autoplay --battle 0_9 --save-dir "$save") == '{"battle":"0_9",'* ]] || fail "a killed game's save stays held"
 
 echo '<map' > "$scratch/broken.tmx"
 complaint=$(autoplay --map "$scratch/broken.tmx" 2>&1)

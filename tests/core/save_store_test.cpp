@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,7 +15,9 @@
 #include <optional>
 #include <random>
 
+#include "core/application.h"
 #include "core/the_game.h"
+#include "engine/descriptor.h"
 #include "engine/durable_file.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -597,6 +601,45 @@ TEST_F(SaveStore, AKilledWriterLeavesTheOldOrTheNewProgress) {
         resetTheGame();
         ASSERT_TRUE(TheGame::getValueForKeyDB("Ballast") == ballast) << "round " << round;
         ASSERT_GE(TheGame::getIntValueForKeyDB("Gold"), before);
+    }
+}
+
+TEST_F(SaveStore, ASaveThatAnotherProgramHoldsIsNeitherReadNorWritten) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const std::string folder = elsewhere.path() + "/save";
+    const std::string saved = scrambled(kGoodSave);
+    elsewhere.write("save/db2.txt", saved);
+    // The system keeps one lock for each opening of the folder, as it would for another process.
+    Descriptor otherGame(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(otherGame.get(), LOCK_EX | LOCK_NB), 0);
+    setFolders(bakedAssets(), folder);
+    resetTheGame();
+
+    {
+        const LogCapture log;
+        EXPECT_FALSE(GameApplication::holdSave());
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), SavePairs{});
+        EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 5));
+        EXPECT_FALSE(TheGame::createDbIfNot());
+        EXPECT_THAT(log.lines(),
+                    testing::ElementsAre(
+                        testing::HasSubstr("another game has the save in " + folder + " open"),
+                        testing::HasSubstr("another game has")));
+    }
+    EXPECT_EQ(bytes(), saved);
+    EXPECT_EQ(copiesAside(), std::vector<std::string>{});
+
+    // Once the other has ended, the save is this program's, by whichever name it goes.
+    otherGame = Descriptor();
+    for (const std::string& name : {folder + "/.", folder, folder + '/'}) {
+        SCOPED_TRACE(name);
+        setFolders(bakedAssets(), name);
+        resetTheGame();
+        EXPECT_TRUE(GameApplication::holdSave());
+        EXPECT_EQ(TheGame::getValueForKeyDB("SeignioryName"), "Ertuğrul Bey");
+        EXPECT_TRUE(TheGame::setIntValueForKeyDB("Gold", 5));
+        EXPECT_EQ(flock(Descriptor(open(folder.c_str(), O_RDONLY)).get(), LOCK_EX | LOCK_NB), -1);
     }
 }
 

@@ -27,8 +27,10 @@ std::string program() {
     return std::filesystem::absolute(chosen != nullptr ? chosen : SANCAK_PROGRAM);
 }
 
-void Player::launch() {
-    game.emplace(network, Words{program(), "--assets", stage_.path()},
+void Player::launch(const Words& options) {
+    Words command{program(), "--assets", stage_.path()};
+    command.insert(command.end(), options.begin(), options.end());
+    game.emplace(network, command,
                  Words{display.variable(), "HOME=" + home_.path(), "SDL_AUDIODRIVER=dummy"});
 }
 

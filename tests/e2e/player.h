@@ -27,7 +27,8 @@ class Player {
 public:
     explicit Player(std::string name) : name(std::move(name)) {}
 
-    void launch();
+    // The options go after those that every launch has.
+    void launch(const Words& options = {});
 
     // What can be seen just now.
     Condition sees(const Mark& mark) const;

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "e2e/player.h"
 
@@ -12,6 +13,15 @@ namespace {
 using testing::MatchesRegex;
 
 using Program = EndToEnd;
+
+// Each file by name, with its bytes.
+std::map<std::string, std::string> filesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename()] = contentsOf(entry.path());
+    }
+    return files;
+}
 
 TEST_F(Program, AnswersOrRefusesInOneLine) {
     struct Case {
@@ -54,6 +64,34 @@ TEST_F(Program, QuitsCleanlyOnASignal) {
         player.game->send(signal);
         EXPECT_EQ(player.game->exitStatus(), EXIT_SUCCESS) << "signal " << signal;
     }
+}
+
+TEST_F(Program, HoldsItsSaveAgainstASecondCopyUntilItEnds) {
+    const TemporaryFolder save;
+    const Words onTheSave{"--save-dir", save.path()};
+    Player first("Osman");
+    first.launch(onTheSave);
+    ASSERT_TRUE(first.waitUntil("the menu", first.sees(kQuitButton)));
+    const auto kept = filesIn(save.path());
+    ASSERT_EQ(kept.count("db2.txt"), 1u);
+
+    // At a desk of its own, the second copy is told so in a box, which its player closes.
+    Player second("Orhan");
+    second.launch(onTheSave);
+    second.display.xdotool(
+        {"search", "--sync", "--name", "Sancak", "windowfocus", "--sync", "%1", "key", "Return"});
+    EXPECT_EQ(second.game->exitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(second.game->errors(),
+                MatchesRegex("sancak: another game has the save in " + save.path() +
+                             " open; [^\n]*--save-dir DIR[^\n]*\n"));
+    EXPECT_EQ(filesIn(save.path()), kept);
+
+    // The system lets go of a killed game's save.
+    first.game->send(SIGKILL);
+    EXPECT_EQ(first.game->exitStatus(), 128 + SIGKILL);
+    second.launch(onTheSave);
+    ASSERT_TRUE(second.waitUntil("the menu", second.sees(kQuitButton)));
+    EXPECT_TRUE(second.quit());
 }
 
 TEST_F(Program, AResizedWindowTakesTapsWhereItShowsItsButtons) {

@@ -88,6 +88,7 @@ bool run(const Options& options) {
     Windowless game(
         {.assets = assets,
          .saveFolder = options.saveFolder.empty() ? scratch.path() : options.saveFolder});
+    if (!GameApplication::holdSave()) return false;
     launchQuietly();
     chooseSide(options.european);
     return options.campaign ? playCampaign(game, options)
