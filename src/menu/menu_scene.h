@@ -56,6 +56,9 @@ public:
     Layer* rocksLayer = nullptr;
     Sprite* skiesSprite = nullptr;
     Sprite* mountainsSprite = nullptr;
+    // The flags' plate, cut out of the mountains so that the commander walks behind it, with the
+    // flags and the Credits button on it. It is as large as the mountains and goes where they go.
+    Node* flagPlate = nullptr;
     Sprite* middleSprite = nullptr;
     Sprite* rocksSprite = nullptr;
     Sprite* heroSprite = nullptr;

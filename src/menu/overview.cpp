@@ -1,8 +1,9 @@
 // The home screen, a landscape of planes that slide at different speeds, and the choice of side.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
-#include <limits>
 #include <vector>
 
 #include "menu/menu_scene.h"
@@ -21,21 +22,26 @@ constexpr float kTallyMargin = 0.01f;
 // Half the tally's width, as a fraction of the screen's width, however much room the slide leaves.
 constexpr float kNarrowestTally = 0.05f;
 constexpr float kWidestTally = 0.15f;
-// The plate behind the flags and the Credits button as it is painted on the mountains, in fractions
-// of them.
-constexpr Rect kFlagPlate{{0.104f, 0.484f}, {0.1975f, 0.782f}};
+// The plate behind the flags and the Credits button as it is painted on the mountains, with its
+// shadow, in fractions of them.
+constexpr Rect kFlagPlate{{0.1032f, 0.4833f}, {0.1982f, 0.7845f}};
+// The rest of the mountains, around the plate.
+constexpr std::array kAroundThePlate{
+    Rect{{0, 0}, {kFlagPlate.low.x, 1}},
+    Rect{{kFlagPlate.high.x, 0}, {1, 1}},
+    Rect{{kFlagPlate.low.x, 0}, {kFlagPlate.high.x, kFlagPlate.low.y}},
+    Rect{{kFlagPlate.low.x, kFlagPlate.high.y}, {kFlagPlate.high.x, 1}},
+};
 // Where the commander may stand, a little clear of the plate's right edge.
 constexpr float kFlagsEnd = 0.2f;
-// How near a name or the commander comes to the plate or an offer before fading, as a fraction of
-// the screen's width.
-constexpr float kFadeReach = 0.03f;
+// How near a name comes to the offers or the flags before it begins to fade, as a fraction of the
+// screen's height: nearer than wherever the names come to rest.
+constexpr float kFadeReach = 0.01f;
 // How far a realm's name at rest stays short of the offers, as a fraction of the screen's width.
 constexpr float kOfferMargin = 0.01f;
 // The empty share of a commander's picture on either side of him.
 constexpr float kHeroMargin = 0.15f;
-constexpr Rect kHeroFigure{{kHeroMargin, 0}, {1 - kHeroMargin, 1}};
 constexpr Rect kWhole{{0, 0}, {1, 1}};
-constexpr float kFarAway = std::numeric_limits<float>::max();
 
 struct Flag {
     Language language;
@@ -76,6 +82,30 @@ Sprite* addPlane(Node* parent, const char* image, int z) {
     return plane;
 }
 
+// A plane that lies and scales as the other does, to carry what is drawn in front of other planes.
+Node* addTwinPlane(Node* parent, const Node* plane, int z) {
+    Node* twin = parent->add(std::make_unique<Node>(), z);
+    twin->setSize(plane->size());
+    twin->setAnchor(plane->anchor());
+    twin->setScale(plane->scaleX(), plane->scaleY());
+    twin->setPosition(plane->position());
+    return twin;
+}
+
+// The part of the mountains' picture that lies in `part`, in fractions of it, on a plane as large
+// as the picture. The parts are cut at whole pixels, so that they meet without a seam.
+void addPartOfTheMountains(Node* plane, Rect part, int z) {
+    const Size whole = plane->size();
+    const float left = std::round(part.low.x * whole.width);
+    const float bottom = std::round(part.low.y * whole.height);
+    const Size size{std::round(part.high.x * whole.width) - left,
+                    std::round(part.high.y * whole.height) - bottom};
+    const Frame frame("mountains.png", size, {left, whole.height - bottom - size.height});
+    Sprite* sprite = plane->add(std::make_unique<Sprite>(frame), z);
+    sprite->setPosition({left + size.width / 2, bottom + size.height / 2});
+    sprite->setColour(kEveningLight);
+}
+
 void shrinkToWidth(Label* label, float width) {
     fitInto(label, width, label->size().height);
 }
@@ -88,14 +118,15 @@ Rect onScreenBox(const Node* node, Rect fractions) {
             {std::max(low.x, high.x), std::max(low.y, high.y)}};
 }
 
+Rect around(Rect one, Rect other) {
+    return {{std::min(one.low.x, other.low.x), std::min(one.low.y, other.low.y)},
+            {std::max(one.high.x, other.high.x), std::max(one.high.y, other.high.y)}};
+}
+
 // A node with all that it carries, such as an offer with its coin and caption.
 Rect onScreenTree(const Node* node) {
     Rect box = onScreenBox(node, kWhole);
-    for (const auto& child : node->children()) {
-        const Rect part = onScreenTree(child.get());
-        box = {{std::min(box.low.x, part.low.x), std::min(box.low.y, part.low.y)},
-               {std::max(box.high.x, part.high.x), std::max(box.high.y, part.high.y)}};
-    }
+    for (const auto& child : node->children()) box = around(box, onScreenTree(child.get()));
     return box;
 }
 
@@ -111,36 +142,47 @@ std::vector<Rect> onScreenOffers(const MenuScene& menu) {
     return offers;
 }
 
-// What a name or the commander is kept apart from, where it stands on screen this frame.
-using Obstacles = std::function<std::vector<Rect>()>;
+// The offers, and the flags with their captions and the Credits button, where they stand on screen.
+std::vector<Rect> whatNamesMustNotCover(const MenuScene& menu) {
+    std::vector<Rect> obstacles = onScreenOffers(menu);
+    Rect plate = onScreenTree(menu.creditsButton);
+    for (const auto& [language, flag] : menu.flags) plate = around(plate, onScreenTree(flag));
+    obstacles.push_back(plate);
+    return obstacles;
+}
 
-// The names and the commander ride on faster planes than the flags and the offers, so each would
-// pass over them as the landscape slides. Nearing one, it fades out with the distance; over it, it
-// is not seen at all; once it moves clear, or comes to rest beside it, it fades in again.
-void fadeNear(Node* node, Rect figure, Obstacles obstacles) {
-    constexpr float kFadeInSeconds = 0.25f;
-    const auto fade = [node, figure, obstacles = std::move(obstacles),
-                       lastGap = kFarAway](float seconds) mutable {
-        const Rect box = onScreenBox(node, figure);
-        float gap = kFarAway;
-        for (const Rect& obstacle : obstacles()) {
-            if (!isLevel(box, obstacle)) continue;
-            gap = std::min(gap, std::max(obstacle.low.x - box.high.x, box.low.x - obstacle.high.x));
-        }
+// How much of a name is seen, from 0 to 1, by where it stands and nothing else: all of it until it
+// comes within reach of something that it must not cover, none once it touches it. Only the part
+// of the name that is on the screen counts, so that nothing beyond the screen's edge dims it.
+float shareSeen(Rect name, const std::vector<Rect>& obstacles) {
+    const float reach = kFadeReach * TheGame::screenSize.height;
+    const float left = std::max(name.low.x, 0.0f);
+    const float right = std::min(name.high.x, TheGame::screenSize.width);
+    float gap = reach;
+    for (const Rect& obstacle : obstacles) {
+        if (!isLevel(name, obstacle)) continue;
+        gap = std::min(gap, std::max(obstacle.low.x - right, left - obstacle.high.x));
+    }
+    return gap >= reach ? 1 : gap <= 0 ? 0 : gap / reach;
+}
 
-        // The slides may move the planes after this in the same frame, so an approaching node
-        // fades as if it were a frame further on.
-        const bool isApproaching = gap < lastGap && lastGap < kFarAway;
-        const float ahead = isApproaching ? 2 * gap - lastGap : gap;
-        lastGap = gap;
-        float opacity = node->opacity() + 255 * seconds / kFadeInSeconds;
-        if (isApproaching) {
-            opacity = std::min(opacity, 255 * ahead / (kFadeReach * TheGame::screenSize.width));
-        }
-        node->setOpacity(ahead > 0 ? static_cast<int>(opacity) : 0);
-        return true;
+// The names ride on faster planes than the flags and the offers, so each would pass over them as
+// the landscape slides. Each frame a name is seen as much as where it stands allows, once the
+// slides have moved the planes: what is started in a frame has its go after all that was running.
+void fadeNearWhatItMustNotCover(Label* name, const MenuScene& menu) {
+    const auto fade = [name, &menu] {
+        const float seen = shareSeen(onScreenBox(name, kWhole), whatNamesMustNotCover(menu));
+        name->setOpacity(static_cast<int>(std::lround(255 * seen)));
     };
-    node->run(eachFrame(fade));
+    name->run(eachFrame([name, fade](float /*seconds*/) {
+        name->run(call(fade));
+        return true;
+    }));
+}
+
+// The plate goes wherever the mountains go.
+std::array<Node*, 2> mountainsAndPlate(const MenuScene& menu) {
+    return {menu.mountainsSprite, menu.flagPlate};
 }
 
 Label* addOutlinedLabel(Node* parent, int size, Vec2 position, int z = 0) {
@@ -171,15 +213,8 @@ void MenuScene::buildOverview() {
     showCommunityName(std::min(TheGame::lastUnlockedAge, kHighestFirstRank));
     buildAbilityIcons();
 
-    const auto plate = [this] { return std::vector{onScreenBox(mountainsSprite, kFlagPlate)}; };
-    const auto plateAndOffers = [this] {
-        std::vector<Rect> obstacles = onScreenOffers(*this);
-        obstacles.push_back(onScreenBox(mountainsSprite, kFlagPlate));
-        return obstacles;
-    };
-    fadeNear(heroSprite, kHeroFigure, plate);
-    fadeNear(heroNameLabel, kWhole, plateAndOffers);
-    fadeNear(communityNameLabel, kWhole, plateAndOffers);
+    fadeNearWhatItMustNotCover(heroNameLabel, *this);
+    fadeNearWhatItMustNotCover(communityNameLabel, *this);
 }
 
 void MenuScene::buildLandscape() {
@@ -189,6 +224,14 @@ void MenuScene::buildLandscape() {
     middleSprite = addPlane(overviewLayer, homelandOf(TheGame::lastUnlockedAge).image, -10);
 
     rocksLayer = overviewLayer->add(std::make_unique<Layer>(), -3);
+    // The commander walks in front of the mountains but behind the plate that is painted on them,
+    // so that the flags and the Credits button stay whole in front of his standard. The mountains
+    // are drawn in parts around the plate, and not whole, and the plate on a twin of their plane
+    // in front of him.
+    flagPlate = addTwinPlane(overviewLayer, mountainsSprite, -2);
+    addPartOfTheMountains(flagPlate, kFlagPlate, -1);
+    for (const Rect part : kAroundThePlate) addPartOfTheMountains(mountainsSprite, part, -1);
+    mountainsSprite->setOpacity(0);
     rocksSprite = addPlane(rocksLayer, "rocks.png", 0);
     for (const float across : {1.45f, -0.45f, 2.4f, -1.4f}) {
         addSprite(rocksSprite, "rocks.png", rocksSprite->size().at(across, 0.5f))
@@ -204,13 +247,13 @@ void MenuScene::buildLandscape() {
 void MenuScene::buildFlags() {
     const Size mountains = mountainsSprite->size();
     for (const auto& [language, image, caption, position] : kFlags) {
-        Sprite* flag = addSprite(mountainsSprite, image, mountains.at(position.x, position.y));
+        Sprite* flag = addSprite(flagPlate, image, mountains.at(position.x, position.y));
         flag->setScale(0.37f);
         Label* name = addCaption(flag, caption, 54, {100, 10}, "arial");
         shrinkToWidth(name, flag->size().width);
         flags[language] = flag;
     }
-    creditsButton = addSprite(mountainsSprite, "buttonframe.png", mountains.at(0.135f, 0.52f), 2);
+    creditsButton = addSprite(flagPlate, "buttonframe.png", mountains.at(0.135f, 0.52f), 2);
     creditsButton->setScale(0.37f);
     setCaption(creditsButton, TheGame::getString_Credits());
 }
@@ -315,7 +358,7 @@ void MenuScene::showCommunityName(int rank) {
 void MenuScene::dragOverview(float dx) {
     const float x = middleSprite->position().x + dx;
     if (dx > 0 ? x < overviewSlideMaxX : x > overviewSlideMinX) {
-        shift(mountainsSprite, 0.3f * dx);
+        for (Node* mountains : mountainsAndPlate(*this)) shift(mountains, 0.3f * dx);
         shift(middleSprite, 0.6f * dx);
         shift(rocksLayer, 1.2f * dx);
     }
@@ -325,7 +368,7 @@ void MenuScene::dragOverview(float dx) {
 void MenuScene::stopSlidersOverview() {
     rocksLayer->stopAllActions();
     middleSprite->stopAllActions();
-    mountainsSprite->stopAllActions();
+    for (Node* mountains : mountainsAndPlate(*this)) mountains->stopAllActions();
 }
 
 void MenuScene::slideTheRocksLayerBy(float dx, float seconds) {
@@ -335,7 +378,9 @@ void MenuScene::slideTheRocksLayerBy(float dx, float seconds) {
     dx = std::max(std::min(dx, 2 * (overviewSlideMaxX - x)), 2 * (overviewSlideMinX - x));
     rocksLayer->run(moveBy(seconds, {dx, 0}, easeOut(2)));
     middleSprite->run(moveBy(seconds, {dx / 2, 0}, easeOut(2)));
-    mountainsSprite->run(moveBy(seconds, {dx / 4, 0}, easeOut(2)));
+    for (Node* mountains : mountainsAndPlate(*this)) {
+        mountains->run(moveBy(seconds, {dx / 4, 0}, easeOut(2)));
+    }
 }
 
 // How far right the rocks can be slid, as a fraction of the screen's width.

@@ -105,20 +105,21 @@ bool MenuScene::tapTopBar(const Touch& touch) {
 }
 
 bool MenuScene::tapOverview(const Touch& touch) {
-    // The commander hides whatever lies behind him.
-    if (hits(touch, heroSprite)) return true;
-
-    if (hits(touch, shareIcon)) {
+    // The flags stand in front of the commander, and he hides whatever lies behind him.
+    const auto flag =
+        std::ranges::find_if(flags, [&](const auto& entry) { return hits(touch, entry.second); });
+    if (flag != flags.end()) {
+        switchLanguage(flag->first);
+    } else if (hits(touch, heroSprite)) {
+        return true;
+    } else if (hits(touch, shareIcon)) {
         shareTheGame();
     } else if (hits(touch, watchIcon)) {
         watchVideo();
     } else if (hits(touch, rateIcon)) {
         rateTheGame();
     } else {
-        const auto flag = std::ranges::find_if(
-            flags, [&](const auto& entry) { return hits(touch, entry.second); });
-        if (flag == flags.end()) return false;
-        switchLanguage(flag->first);
+        return false;
     }
     return true;
 }

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "core/story_scene.h"
+#include "engine/bitmap.h"
+#include "engine/files.h"
 #include "menu/ability_shop.h"
 #include "menu_fixture.h"
 #include "support/save_writes.h"
@@ -263,6 +268,19 @@ Rect around(Rect one, Rect other) {
             {std::max(one.high.x, other.high.x), std::max(one.high.y, other.high.y)}};
 }
 
+// What the two have in common on the screen, which may be nothing.
+Rect seenOfBoth(Rect one, Rect other) {
+    const auto [width, height] = TheGame::screenSize;
+    return {{std::max({one.low.x, other.low.x, 0.0f}), std::max({one.low.y, other.low.y, 0.0f})},
+            {std::min({one.high.x, other.high.x, width}),
+             std::min({one.high.y, other.high.y, height})}};
+}
+
+bool isSeenOver(Rect one, Rect other) {
+    const Rect both = seenOfBoth(one, other);
+    return both.low.x < both.high.x && both.low.y < both.high.y;
+}
+
 // Round a node and all that it carries, such as an offer with its coin and caption.
 Rect treeOnScreen(const Node& node) {
     Rect box = boxOnScreen(node);
@@ -286,34 +304,70 @@ void watch(FreshGame& game, int frames, const std::function<void()>& look) {
 }
 
 // Drags the landscape slowly from the middle of the screen, a step each frame, looking at each.
-void dragSlowly(FreshGame& game, Size screen, float step, const std::function<void()>& look) {
+// A finger that now and then stops holds still for a sixth of a second each time.
+void dragSlowly(FreshGame& game, Size screen, float step, const std::function<void()>& look,
+                int movesBetweenStops = 0) {
+    constexpr int kStillFrames = 10;
     const Vec2 start{0.5f * screen.width, 300};
     game.touchDown(0, start);
     for (int move = 1; move <= 100; ++move) {
         game.touchMove(0, start + Vec2{step * move, 0});
         game.advance(Windowless::kFrame);
         look();
+        if (movesBetweenStops > 0 && move % movesBetweenStops == 0) watch(game, kStillFrames, look);
     }
     game.touchUp(0, start + Vec2{step * 100, 0});
 }
 
-// Plays on a fresh game in the desktop's layout and the phone's, in English and in Arabic.
-void inBothLayoutsAndDirections(const std::function<void(FreshGame&, Size)>& play) {
-    for (const Size screen : {Size{1280, 720}, Size{1600, 720}}) {
+// Plays on a fresh game on the desktop and on two phones, in English and in Arabic.
+void inEveryLayoutAndDirection(const std::function<void(FreshGame&, Size)>& play,
+                               const std::string& assets = {}) {
+    for (const std::optional<Size> phone :
+         {std::optional<Size>(), std::optional(Size{1600, 720}), std::optional(Size{2340, 1080})}) {
         for (const char* language : {"en", "ar"}) {
-            SCOPED_TRACE(testing::Message() << screen.width << ' ' << language);
+            SCOPED_TRACE(testing::Message()
+                         << (phone ? std::to_string(phone->width) : "desktop") << ' ' << language);
             const Wiretap wire;
-            FreshGame game({.view = screen, .language = language});
-            play(game, screen);
+            FreshGame game({.assets = assets, .view = phone, .language = language});
+            play(game, TheGame::screenSize);
         }
     }
 }
 
-// The names of the realm and of its commander ride on faster planes than the flags. Wherever one
-// would stand over the flags or their captions, while the landscape slides in or is dragged
-// slowly across, it is not to be seen.
+// How much of each name is seen follows where it and what it must not cover stand, and nothing
+// else. So between two frames it changes by no more than a given step, and not at all while
+// nothing has moved.
+class NameFades {
+public:
+    NameFades(const MenuScene& menu, int mostChange) : menu_(menu), mostChange_(mostChange) {}
+
+    void look() {
+        const std::array places{menu_.heroNameLabel->toScreen({}),
+                                menu_.communityNameLabel->toScreen({}),
+                                menu_.creditsButton->toScreen({}), menu_.watchIcon->toScreen({})};
+        const std::array opacities{menu_.heroNameLabel->opacity(),
+                                   menu_.communityNameLabel->opacity()};
+        for (std::size_t name = 0; name < opacities.size() && places_; ++name) {
+            const int change = std::abs(opacities[name] - opacities_[name]);
+            EXPECT_LE(change, places == *places_ ? 0 : mostChange_) << "from " << opacities_[name];
+        }
+        places_ = places;
+        opacities_ = opacities;
+    }
+
+private:
+    const MenuScene& menu_;
+    int mostChange_;
+    std::optional<std::array<Vec2, 4>> places_;
+    std::array<int, 2> opacities_{};
+};
+
+// The names of the realm and of its commander ride on faster planes than the flags, and the
+// commander walks in with the landscape. Wherever a name would be seen over the flags or their
+// captions, while the landscape slides in or is dragged slowly across, it is not to be seen; as it
+// comes to rest it is seen in full, and the commander is seen all the way.
 TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
-    inBothLayoutsAndDirections([](FreshGame& game, Size screen) {
+    inEveryLayoutAndDirection([](FreshGame& game, Size screen) {
         TheGame::setValueForKeyDB("SeignioryName", "Kayı Boyu Sultanlığı");
         game.show(MenuScene::createScene());
         const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
@@ -322,12 +376,17 @@ TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
         const auto look = [&] {
             const Rect flags = flagsOnScreen(menu);
             for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
-                if (!boxOnScreen(*name).overlaps(flags)) continue;
+                if (!isSeenOver(boxOnScreen(*name), flags)) continue;
                 ++crossings;
                 EXPECT_EQ(name->opacity(), 0) << name->text();
             }
         };
-        watch(game, 360, look);
+        NameFades fades(menu, 255);
+        watch(game, 360, [&] {
+            look();
+            fades.look();
+            EXPECT_EQ(menu.heroSprite->opacity(), 255);
+        });
         EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
         EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
 
@@ -336,50 +395,199 @@ TEST(MenuOnEveryScreen, ShowsNoNameOverTheFlags) {
     });
 }
 
+// The baked assets, but for the first commander of the Ottomans in one plain colour, so that a
+// picture of the screen shows where he is seen.
+class PlainCommander : public TemporaryFolder {
+public:
+    static constexpr Colour kColour = kMagenta;
+
+    PlainCommander() {
+        setFolders(bakedAssets(), path());
+        const std::optional<Size> size = Bitmap::measure(kPicture);
+        EXPECT_TRUE(size) << kPicture;
+        Bitmap plain(static_cast<int>(size.value_or(Size{1, 1}).width),
+                     static_cast<int>(size.value_or(Size{1, 1}).height));
+        std::fill_n(&plain.at(0, 0), plain.width() * plain.height(), kColour);
+        EXPECT_TRUE(plain.savePng(path() + '/' + kPicture));
+        link(bakedAssets());
+    }
+
+private:
+    static constexpr const char* kPicture = "hero_reis.png";
+};
+
+// The colour at the middle of a box in a picture of the screen.
+Colour seenAt(const Bitmap& picture, Rect box) {
+    const Vec2 middle = (box.low + box.high) * 0.5f;
+    return picture.at(static_cast<int>(middle.x),
+                      static_cast<int>(TheGame::screenSize.height - middle.y));
+}
+
 // The standard that the first commander of the Ottomans holds, in fractions of his picture.
 constexpr Rect kStandard{{0.16f, 0.05f}, {0.28f, 0.99f}};
 
 // After five victories the offers stand on the mountains, and a long realm's name rides past them
-// on a faster plane: it comes to rest clear of them, and wherever it would stand over one while the
-// landscape is dragged slowly across, it is not to be seen. Back from a battle, the homeland slides
-// in from the left with the commander, whose standard is not to be seen over the flags' plate.
-TEST(MenuOnEveryScreen, ShowsNoNameOverTheOffersNorTheStandardOverTheFlags) {
-    inBothLayoutsAndDirections([](FreshGame& game, Size screen) {
+// on a faster plane: it comes to rest clear of them, and wherever it would be seen over one while
+// the landscape is dragged slowly across, it is not to be seen. Back from a battle, the homeland
+// slides in from the left with the commander, who is seen all the way, and where his standard
+// passes the flags' plate the flags and the Credits button are seen in front of him.
+TEST(MenuOnEveryScreen, ShowsNoNameOverTheOffersAndTheFlagsInFrontOfTheStandard) {
+    const PlainCommander art;
+    inEveryLayoutAndDirection(
+        [](FreshGame& game, Size screen) {
+            for (const auto& [key, value] : withVictories(5)) TheGame::setValueForKeyDB(key, value);
+            TheGame::setValueForKeyDB("SeignioryName", "Karamanogullari");
+            TheGame::aBattleFoughtYet = true;
+            game.show(MenuScene::createScene());
+            game.advance(3);
+            const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+            ASSERT_TRUE(menu.watchIcon->isVisible());
+            const Sprite* homeland = menu.overviewButton;
+            game.tap(homeland->toScreen(homeland->size().centre()));
+
+            int namesOverOffers = 0;
+            const auto look = [&] {
+                for (const Sprite* offer : {menu.watchIcon, menu.rateIcon, menu.shareIcon}) {
+                    for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+                        if (!isSeenOver(boxOnScreen(*name), treeOnScreen(*offer))) continue;
+                        ++namesOverOffers;
+                        EXPECT_EQ(name->opacity(), 0) << name->text();
+                    }
+                }
+            };
+            int standardsOverFlags = 0;
+            int looksBehindThePlate = 0;
+            const auto lookAtTheCommander = [&] {
+                EXPECT_EQ(menu.heroSprite->opacity(), 255);
+                const Rect flags = around(flagsOnScreen(menu), boxOnScreen(*menu.creditsButton));
+                if (!isSeenOver(boxOnScreen(*menu.heroSprite, kStandard), flags)) return;
+                // A picture of the screen takes long to paint, so a few of these frames will do.
+                if (standardsOverFlags++ % 50 != 0) return;
+                const Bitmap& picture = game.picture();
+                const Rect hero = boxOnScreen(*menu.heroSprite);
+                EXPECT_TRUE(seenAt(picture, seenOfBoth(hero, hero)) == PlainCommander::kColour)
+                    << "the commander is not seen";
+                std::vector<const Sprite*> onThePlate{menu.creditsButton};
+                for (const auto& [language, flag] : menu.flags) onThePlate.push_back(flag);
+                for (const Sprite* front : onThePlate) {
+                    if (!isSeenOver(hero, boxOnScreen(*front))) continue;
+                    ++looksBehindThePlate;
+                    EXPECT_FALSE(seenAt(picture, seenOfBoth(hero, boxOnScreen(*front))) ==
+                                 PlainCommander::kColour)
+                        << "the commander is seen in front of the plate";
+                }
+            };
+            NameFades fades(menu, 255);
+            watch(game, 360, [&] {
+                look();
+                fades.look();
+                lookAtTheCommander();
+            });
+            // At rest all are seen in full, so none of them may stand over another.
+            EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
+            EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
+            EXPECT_GT(looksBehindThePlate, 0);
+
+            for (const float step : {4.0f, -4.0f, -4.0f, 4.0f}) {
+                dragSlowly(game, screen, step, look);
+            }
+            EXPECT_GT(namesOverOffers, 0);
+        },
+        art.path());
+}
+
+// However near to the offers or the flags a name comes to rest, a slow drag that stops and goes
+// dims it little by little as it nears them and never makes it blink.
+TEST(MenuOnEveryScreen, DimsANameLittleByLittleAsItIsDraggedSlowly) {
+    inEveryLayoutAndDirection([](FreshGame& game, Size screen) {
         for (const auto& [key, value] : withVictories(5)) TheGame::setValueForKeyDB(key, value);
         TheGame::setValueForKeyDB("SeignioryName", "Karamanogullari");
-        TheGame::aBattleFoughtYet = true;
         game.show(MenuScene::createScene());
-        game.advance(3);
+        game.advance(6);
         const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
-        ASSERT_TRUE(menu.watchIcon->isVisible());
-        const Sprite* homeland = menu.overviewButton;
-        game.tap(homeland->toScreen(homeland->size().centre()));
 
-        int namesOverOffers = 0;
-        int standardsOverFlags = 0;
+        // A quarter at most for a finger that moves a pixel a frame.
+        NameFades fades(menu, 64);
+        std::set<const Label*> hidden;
         const auto look = [&] {
-            const Rect flags = around(flagsOnScreen(menu), boxOnScreen(*menu.creditsButton));
-            if (boxOnScreen(*menu.heroSprite, kStandard).overlaps(flags)) {
-                ++standardsOverFlags;
-                EXPECT_EQ(menu.heroSprite->opacity(), 0);
-            }
-            for (const Sprite* offer : {menu.watchIcon, menu.rateIcon, menu.shareIcon}) {
-                for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
-                    if (!boxOnScreen(*name).overlaps(treeOnScreen(*offer))) continue;
-                    ++namesOverOffers;
-                    EXPECT_EQ(name->opacity(), 0) << name->text();
-                }
+            fades.look();
+            for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+                if (name->opacity() == 0) hidden.insert(name);
             }
         };
-        watch(game, 360, look);
-        // At rest all are seen in full, so none of them may stand over another.
-        EXPECT_EQ(menu.heroSprite->opacity(), 255);
-        EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
-        EXPECT_EQ(menu.communityNameLabel->opacity(), 255);
-        EXPECT_GT(standardsOverFlags, 0);
+        fades.look();
+        // The commander's name into the flags, and back past its rest the realm's into the offers.
+        for (const float step : {-1.0f, 1.0f, 1.0f, 1.0f}) {
+            dragSlowly(game, screen, step, look, 10);
+        }
+        EXPECT_EQ(hidden.size(), 2);
+    });
+}
 
-        for (const float step : {4.0f, -4.0f, -4.0f, 4.0f}) dragSlowly(game, screen, step, look);
-        EXPECT_GT(namesOverOffers, 0);
+// On the desktop the offers slide off the right edge before the commander's name comes to them
+// as the landscape is dragged to the right, and what is off the screen dims no name.
+TEST(MenuOnTheDesktop, DimsNoNameForAnOfferOffTheScreen) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const Wiretap wire;
+        FreshGame game({.view = std::nullopt, .language = language});
+        for (const auto& [key, value] : withVictories(5)) TheGame::setValueForKeyDB(key, value);
+        TheGame::setValueForKeyDB("SeignioryName", "Karamanogullari");
+        game.show(MenuScene::createScene());
+        game.advance(6);
+        const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+
+        int framesPastTheOffer = 0;
+        const auto look = [&] {
+            const Rect name = boxOnScreen(*menu.heroNameLabel);
+            const Rect offer = treeOnScreen(*menu.watchIcon);
+            if (offer.low.x >= TheGame::screenSize.width && name.high.x >= offer.low.x) {
+                ++framesPastTheOffer;
+            }
+            if (name.low.x < TheGame::screenSize.width) {
+                EXPECT_EQ(menu.heroNameLabel->opacity(), 255);
+            }
+        };
+        for (int drag = 0; drag < 2; ++drag) dragSlowly(game, TheGame::screenSize, 4, look);
+        EXPECT_GT(framesPastTheOffer, 0);
+    }
+}
+
+// The flags and the Credits button stand in front of the commander, so a tap on one goes to it
+// even where his picture reaches behind it: at rest a flag that his picture's margin underlies,
+// and the Credits button as his standard passes behind it.
+TEST(MenuOnEveryScreen, LetsTheFlagsAndTheCreditsInFrontOfTheCommanderTakeTheirTaps) {
+    inEveryLayoutAndDirection([](FreshGame& game, Size /*screen*/) {
+        TheGame::setValueForKeyDB("SeignioryName", "Kayı");
+        game.show(MenuScene::createScene());
+        const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+        const auto behindHim = [&](const Sprite* front) {
+            return seenOfBoth(boxOnScreen(*menu.heroSprite), boxOnScreen(*front));
+        };
+        const auto tapInTheMiddle = [&](Rect place) {
+            game.tap((place.low + place.high) * 0.5f);
+            game.advance(1);
+        };
+
+        int frame = 0;
+        while (!isSeenOver(boxOnScreen(*menu.heroSprite), boxOnScreen(*menu.creditsButton)) &&
+               ++frame < 240) {
+            game.advance(Windowless::kFrame);
+        }
+        ASSERT_LT(frame, 240);
+        tapInTheMiddle(behindHim(menu.creditsButton));
+        EXPECT_EQ(menu.creditsLayer->position(), Vec2{});
+
+        tapInTheMiddle(boxOnScreen(*menu.overviewButton));
+        game.advance(5);
+        const auto flag = std::ranges::find_if(menu.flags, [&](const auto& entry) {
+            return isSeenOver(boxOnScreen(*menu.heroSprite), boxOnScreen(*entry.second));
+        });
+        ASSERT_NE(flag, menu.flags.end());
+        const std::string before = TheGame::languageCode();
+        tapInTheMiddle(behindHim(flag->second));
+        EXPECT_NE(TheGame::languageCode(), before);
+        EXPECT_EQ(TheGame::getValueForKeyDB("PreferredLanguage"), TheGame::languageCode());
     });
 }
 
