@@ -19,18 +19,14 @@ void blockSaving(bool isBlocked) {
     }
 }
 
-SaveWrites::SaveWrites() : folder_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+SaveWrites::SaveWrites() : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     // Watching the drafts too keeps the system from folding one rename into the next.
-    inotify_add_watch(folder_, writablePath().c_str(), IN_CREATE | IN_MOVED_TO);
-}
-
-SaveWrites::~SaveWrites() {
-    close(folder_);
+    inotify_add_watch(watch_.get(), writablePath().c_str(), IN_CREATE | IN_MOVED_TO);
 }
 
 int SaveWrites::count() {
     alignas(inotify_event) char events[4096];
-    for (ssize_t length; (length = read(folder_, events, sizeof events)) > 0;) {
+    for (ssize_t length; (length = read(watch_.get(), events, sizeof events)) > 0;) {
         for (ssize_t at = 0; at < length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
             count_ += (event->mask & IN_MOVED_TO) != 0 && event->name == std::string("db2.txt");

@@ -2,6 +2,8 @@
 // make its writes fail.
 #pragma once
 
+#include "engine/descriptor.h"
+
 namespace sancak {
 
 // A folder at the draft's name makes each write fail, as a full disk would, until it is taken
@@ -12,15 +14,12 @@ void blockSaving(bool isBlocked);
 class SaveWrites {
 public:
     SaveWrites();
-    ~SaveWrites();
-    SaveWrites(const SaveWrites&) = delete;
-    SaveWrites& operator=(const SaveWrites&) = delete;
 
     // The writes so far.
     int count();
 
 private:
-    int folder_;
+    Descriptor watch_;
     int count_ = 0;
 };
 
