@@ -1,9 +1,11 @@
 #include "lan/udp_helper.h"
 
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "engine/log.h"
 #include "lan/inbox.h"
@@ -55,21 +57,46 @@ Socket openListener() {
     return Socket();
 }
 
-// False when the socket has failed.
-bool receiveDatagram(const Socket& listener) {
-    std::array<char, kLongestDatagram> bytes{};
-    Address sender;
-    socklen_t senderSize = sizeof sender.raw;
-    const ssize_t size = recvfrom(listener.descriptor(), bytes.data(), bytes.size(), 0,
-                                  sender.generic(), &senderSize);
-    if (size < 0) return shouldRetry();
+// Datagrams taken in one call. Woken once for each of them, the listener would spend more on
+// waking than on reading, and fall behind a crowd that a faster one keeps up with.
+constexpr std::size_t kDatagramsAtOnce = 64;
 
-    const std::string_view datagram(bytes.data(), static_cast<std::size_t>(size));
-    if (std::optional<LobbyMessage> message = parseDatagram(datagram, sender.dotted())) {
-        Inbox::lobby.post(std::move(*message));
+// What the listener reads into, kept from one wake to the next.
+class Batch {
+public:
+    Batch() {
+        for (std::size_t slot = 0; slot < kDatagramsAtOnce; ++slot) {
+            pieces_[slot] = {bytes_[slot].data(), bytes_[slot].size()};
+            headers_[slot].msg_hdr.msg_iov = &pieces_[slot];
+            headers_[slot].msg_hdr.msg_iovlen = 1;
+        }
     }
-    return true;
-}
+
+    // Whatever is waiting, up to a batch. False when the socket has failed.
+    bool receive(const Socket& listener) {
+        for (std::size_t slot = 0; slot < kDatagramsAtOnce; ++slot) {
+            headers_[slot].msg_hdr.msg_name = senders_[slot].generic();
+            headers_[slot].msg_hdr.msg_namelen = sizeof senders_[slot].raw;
+        }
+        const int count = recvmmsg(listener.descriptor(), headers_.data(), kDatagramsAtOnce,
+                                   MSG_DONTWAIT, nullptr);
+        if (count < 0) return shouldRetry();
+        for (std::size_t slot = 0; slot < static_cast<std::size_t>(count); ++slot) {
+            const std::string_view datagram(bytes_[slot].data(), headers_[slot].msg_len);
+            if (std::optional<LobbyMessage> message =
+                    parseDatagram(datagram, senders_[slot].dotted())) {
+                Inbox::lobby.post(std::move(*message));
+            }
+        }
+        return true;
+    }
+
+private:
+    std::array<std::array<char, kLongestDatagram>, kDatagramsAtOnce> bytes_{};
+    std::array<Address, kDatagramsAtOnce> senders_{};
+    std::array<iovec, kDatagramsAtOnce> pieces_{};
+    std::array<mmsghdr, kDatagramsAtOnce> headers_{};
+};
 
 }  // namespace
 
@@ -108,9 +135,10 @@ void UDPHelper::startServer() {
     if (!listener) return;
     isStartedListening = true;
 
+    const auto batch = std::make_unique<Batch>();
     std::array watched{pollfd{listener.descriptor(), POLLIN, 0}};
     while (discovery().thread.waitFor(watched)) {
-        if (!receiveDatagram(listener)) return std::perror("UDP recvfrom");
+        if (!batch->receive(listener)) return std::perror("UDP recvmmsg");
     }
 }
 
