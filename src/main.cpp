@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::fputs(options->help ? kUsage : "Sancak " SANCAK_VERSION "\n", stdout);
         return EXIT_SUCCESS;
     }
-    if (!options->findsAssets()) return EXIT_FAILURE;
+    if (!options->foldersServe()) return EXIT_FAILURE;
 
     logDebug("main", "main");
     Desktop desktop(options->assets, options->saveFolder);

@@ -26,11 +26,38 @@ struct HeldFolder {
 };
 HeldFolder held;
 
+constexpr const char* kBakedTexts = "texts.txt";
+
 }  // namespace
 
 void setFolders(std::string assets, std::string saves) {
     assetFolder = std::move(assets);
     saveFolder = std::move(saves);
+}
+
+bool holdsBakedAssets(const std::string& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error) || fs::is_empty(folder, error)) {
+        logLine("sancak: there are no assets in %s (./play bakes them)", folder.c_str());
+        return false;
+    }
+    // Every bake writes the text table; a folder of other files, the sources' own among them,
+    // has none.
+    if (!fs::is_regular_file(fs::path(folder) / kBakedTexts, error)) {
+        logLine("sancak: %s holds no baked assets (./play bakes them)", folder.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool canKeepSaves(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && !fs::is_directory(folder, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (!error) return true;
+    logLine("sancak: progress cannot be kept in %s: %s", folder.c_str(), error.message().c_str());
+    return false;
 }
 
 std::optional<std::string> assetPath(std::string_view name) {

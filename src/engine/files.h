@@ -9,6 +9,12 @@ namespace sancak {
 
 void setFolders(std::string assets, std::string saves);
 
+// Whether a folder can serve the game before it starts: one that the bake has filled, and one in
+// which a save can be kept, made where it is not there yet. False, with one line in the log that
+// says what is wrong, when it cannot.
+bool holdsBakedAssets(const std::string& folder);
+bool canKeepSaves(const std::string& folder);
+
 // Nothing for a name that would lead out of the asset folder.
 std::optional<std::string> assetPath(std::string_view name);
 // The asset's bytes, or nothing when it is missing. Logs nothing.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace sancak {
@@ -68,11 +69,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string_
     return options;
 }
 
-bool LaunchOptions::findsAssets() const {
-    std::error_code error;
-    if (fs::is_directory(assets, error) && !fs::is_empty(assets, error)) return true;
-    logLine("sancak: there are no assets in %s (./play bakes them)", assets.c_str());
-    return false;
+bool LaunchOptions::foldersServe() const {
+    return holdsBakedAssets(assets) && canKeepSaves(saveFolder);
 }
 
 std::string LaunchOptions::assetsBesideProgram() {

@@ -15,8 +15,9 @@ struct LaunchOptions {
     // Nothing, and one line in the log, for a bad option.
     static std::optional<LaunchOptions> parse(const std::vector<std::string_view>& arguments);
 
-    // Says so in the log when it does not.
-    bool findsAssets() const;
+    // The baked assets are there and the save can be kept; one line in the log says what is wrong
+    // when either cannot serve.
+    bool foldersServe() const;
 
     std::string assets = assetsBesideProgram();
     std::string saveFolder;

@@ -189,6 +189,8 @@ private:
         pugi::xml_document external;
         if (const pugi::xml_attribute source = element.attribute("source")) {
             file = besideFile(file_, source.value());
+            if (!assetPath(file))
+                return refuse("a tileset's file must lie inside the assets folder");
             const auto text = readAsset(file);
             if (!text || !external.load_buffer(text->data(), text->size())) {
                 return refuse("a tileset's file is missing or broken");
@@ -235,6 +237,9 @@ private:
         for (const pugi::xml_node element : group.children("object")) {
             pugi::xml_node model;
             if (const pugi::xml_attribute source = element.attribute("template")) {
+                if (!assetPath(besideFile(file_, source.value()))) {
+                    return refuse("an object's template must lie inside the assets folder");
+                }
                 model = templateAt(source.value());
                 if (!model) return refuse("an object's template is missing or broken");
                 if (model.attribute("template")) {

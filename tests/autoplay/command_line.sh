@@ -36,6 +36,15 @@ kill -KILL $holder
 wait $holder 2> /dev/null
 [[ $(autoplay --battle 0_9 --save-dir "$save") == '{"battle":"0_9",'* ]] || fail "a killed game's save stays held"
 
+# A victory that the save could not keep is not reported as kept.
+mkdir -p "$scratch/unsaved/db2.txt.new"
+result=$(autoplay --battle 0_0 --save-dir "$scratch/unsaved" 2> "$scratch/errors") &&
+    fail "a victory that could not be saved ended well"
+[[ $result == *'"outcome":"won"'* && $(< "$scratch/errors") == *"sancak: the save in $scratch/unsaved could not be written"* ]] ||
+    fail "the unsaved victory was not told: $result $(< "$scratch/errors")"
+
+mkdir "$scratch/sources"
+echo "notes" > "$scratch/sources/notes.txt"
 echo '<map' > "$scratch/broken.tmx"
 complaint=$(autoplay --map "$scratch/broken.tmx" 2>&1)
 [[ $complaint == *"$scratch/broken.tmx"* ]] || fail "the complaint does not name the map: $complaint"
@@ -51,4 +60,6 @@ done <<END
 --map maps/small.tmx --age 5
 --map maps/nowhere.tmx
 --map $scratch/broken.tmx
+--battle 0_0 --assets $scratch/sources
+--battle 0_0 --save-dir $scratch/broken.tmx
 END

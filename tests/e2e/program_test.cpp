@@ -30,7 +30,10 @@ TEST_F(Program, AnswersOrRefusesInOneLine) {
         std::string complaint;
     };
     const TemporaryFolder empty;
+    const TemporaryFolder sources;
+    sources.write("texts/menu.txt", "Campaign");
     const std::string assets = std::filesystem::absolute(bakedAssets());
+    const std::string aFile = assets + "/texts.txt";
     const Case cases[]{
         {.arguments = {"--help"}, .output = ".*--assets.*--save-dir.*--phone.*--version.*"},
         {.arguments = {"--version"}, .output = "Sancak " SANCAK_VERSION "\n"},
@@ -38,6 +41,11 @@ TEST_F(Program, AnswersOrRefusesInOneLine) {
         {.arguments = {"--assets"}, .complaint = "--assets needs a folder"},
         {.arguments = {"--phone", "wide"}, .complaint = "--phone needs a size"},
         {.arguments = {"--assets", empty.path()}, .complaint = "there are no assets"},
+        {.arguments = {"--assets", sources.path()}, .complaint = "[^ ]* holds no baked assets"},
+        {.arguments = {"--assets", assets, "--save-dir", aFile},
+         .complaint = "progress cannot be kept in " + aFile + ": Not a directory"},
+        {.arguments = {"--assets", assets, "--save-dir", aFile + "/save"},
+         .complaint = "progress cannot be kept in "},
         {.arguments = {"--assets", assets}, .complaint = "there is no display"},
         {.arguments = {"--assets", assets, "--phone", "800x360"},
          .complaint = "there is no display"},

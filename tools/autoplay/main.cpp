@@ -8,6 +8,7 @@
 #include "autoplay/options.h"
 #include "core/application.h"
 #include "core/the_game.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/windowless.h"
 #include "lan/wiretap.h"
@@ -75,10 +76,8 @@ bool run(const Options& options) {
     std::error_code error;
     std::string assets = options.assets;
     if (assets.empty()) assets = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
-    if (!fs::is_directory(assets, error)) {
-        logLine("There are no assets in %s", assets.c_str());
-        return false;
-    }
+    if (!holdsBakedAssets(assets)) return false;
+    if (!options.saveFolder.empty() && !canKeepSaves(options.saveFolder)) return false;
 
     const TemporaryFolder scratch;
     const bool isOwnMap = fs::is_regular_file(options.map, error);
@@ -91,8 +90,16 @@ bool run(const Options& options) {
     if (!GameApplication::holdSave()) return false;
     launchQuietly();
     chooseSide(options.european);
-    return options.campaign ? playCampaign(game, options)
-                            : playOneBattle(game, options, isOwnMap ? kMapOnTrial : options.map);
+    const bool isPlayed = options.campaign
+                              ? playCampaign(game, options)
+                              : playOneBattle(game, options, isOwnMap ? kMapOnTrial : options.map);
+    // The save is written whole each time, so the last write tells whether it holds the run.
+    if (isPlayed && TheGame::isProgressUnsaved) {
+        logLine("sancak: the save in %s could not be written, so nothing of this run is kept",
+                fs::path(writablePath()).parent_path().c_str());
+        return false;
+    }
+    return isPlayed;
 }
 
 }  // namespace

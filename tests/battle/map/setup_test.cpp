@@ -52,13 +52,23 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
     assets.write("maps/empty.tx", "<template></template>");
     assets.write("maps/again.tx", "<template><object template='knight.tx'/></template>");
     assets.write("maps/nameless.tx", "<template><object width='20'/></template>");
+    assets.write("maps/plain.tsx", "<tileset tilewidth='100' tileheight='60'>"
+                                   "<image source='tile.png' width='100' height='60'/></tileset>");
+    const auto tiledFrom = [](const std::string& file) {
+        return tmx("<tileset firstgid='1' source='" + file + "'/>");
+    };
     const auto madeFrom = [](const std::string& file) {
         return tmx(group("objects", "<object template='" + file + "' x='10' y='10'/>"));
     };
     const std::pair<std::string, std::string> refusals[]{
         {smallTiles, "has tiles of 50 by 30; a battle needs tiles of 100 by 60"},
+        {tiledFrom("gone.tsx"), "a tileset's file is missing or broken"},
+        {tiledFrom(assets.path() + "/maps/plain.tsx"),
+         "a tileset's file must lie inside the assets folder"},
         {madeFrom("gone.tx"), "an object's template is missing or broken"},
-        {madeFrom("../../outside.tx"), "an object's template is missing or broken"},
+        {madeFrom("../../outside.tx"), "an object's template must lie inside the assets folder"},
+        {madeFrom(assets.path() + "/maps/knight.tx"),
+         "an object's template must lie inside the assets folder"},
         {madeFrom("cut.tx"), "an object's template is missing or broken"},
         {madeFrom("junk.tx"), "an object's template is missing or broken"},
         {madeFrom("text.tx"), "an object's template is missing or broken"},
@@ -74,6 +84,8 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
         EXPECT_THAT(reasons.lines(), Contains(HasSubstr("maps/chosen.tmx")).Times(1));
         EXPECT_THAT(reasons.lines(), Contains(HasSubstr(reason)));
     }
+    // The same tileset named from inside the assets serves.
+    EXPECT_EQ(loadMap(tiledFrom("plain.tsx"))->tileCountX, 40);
 }
 
 TEST_F(Loader, NumbersTooLargeForTheGameCountAsAMillionEitherWay) {
