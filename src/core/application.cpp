@@ -1,6 +1,5 @@
 #include "core/application.h"
 
-#include <filesystem>
 
 #include "core/intro_scenes.h"
 #include "core/the_game.h"
@@ -33,8 +32,9 @@ bool GameApplication::prepare() {
 }
 
 bool GameApplication::holdSave() {
-    if (holdSaveFolder()) return true;
-    const std::string folder = std::filesystem::path(writablePath()).parent_path();
+    const SaveHold hold = holdSaveFolder();
+    if (hold) return true;
+    const std::string& folder = hold.folder;
     logLine("sancak: another game has the save in %s open; start this one with --save-dir DIR to "
             "keep its progress elsewhere",
             folder.c_str());

@@ -30,7 +30,7 @@ int togetherCount = 0;
 bool isWriteHeldBack = false;
 
 std::string savePath() {
-    return writablePath() + "db2.txt";
+    return writablePath() + kSaveFileName;
 }
 
 // The game's keys are letters, digits and "_", beginning with a letter, in every build, and its
@@ -99,8 +99,15 @@ bool canBeStored(const std::string& key, const std::string& value) {
 
 // The player may yet get back what such a file holds, so it is never lost to a new one.
 bool makeWayForWriting() {
-    if (fileState == FileState::HeldElsewhere || !holdSaveFolder()) {
-        logLine("Not saving: another game has %s open", writablePath().c_str());
+    const SaveHold hold = holdSaveFolder();
+    if (hold.refusal == SaveHold::Moved) {
+        logLine("Not saving: %s has been moved or renamed since this game took it",
+                hold.folder.c_str());
+        return false;
+    }
+    if (!hold || fileState == FileState::HeldElsewhere) {
+        logLine("Not saving: another game has %s open",
+                (hold ? writablePath() : hold.folder).c_str());
         return false;
     }
     if (fileState == FileState::Unreadable) {

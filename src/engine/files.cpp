@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/descriptor.h"
+#include "engine/durable_file.h"
 #include "engine/log.h"
 
 namespace sancak {
@@ -19,12 +22,66 @@ namespace fs = std::filesystem;
 std::string assetFolder;
 std::string saveFolder;
 
-// The kernel lets the lock go with the last descriptor of the open folder, when the process ends.
+bool isOneFolder(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// A folder that this process holds against other games. The kernel lets the lock go with the last
+// descriptor of the open folder, when the process ends.
 struct HeldFolder {
-    std::string name;
     Descriptor folder;
+    struct stat identity {};
+
+    explicit operator bool() const { return static_cast<bool>(folder); }
+    bool is(const struct stat& status) const { return folder && isOneFolder(status, identity); }
+    // Whether the folder at that name is still this one, and not one put in its place.
+    bool standsAt(const std::string& name) const {
+        struct stat status {};
+        return stat(name.c_str(), &status) == 0 && is(status);
+    }
 };
-HeldFolder held;
+
+// What this process holds of the save folder that `setFolders` named: the folder itself, and the
+// folder of the file that a link at the save's name leads to, where that is another one.
+struct SaveFolderHold {
+    std::string name;
+    HeldFolder folder;
+    HeldFolder written;
+};
+SaveFolderHold hold;
+
+// The folders that could not be held, so that each is told once.
+std::set<std::string> toldUnholdable;
+
+std::string withoutSlash(const std::string& folder) {
+    return fs::path(folder + "/").parent_path();
+}
+
+enum class Taking { Taken, HeldElsewhere, Unholdable };
+
+Taking cannotHold(const std::string& folder) {
+    const int reason = errno;
+    if (toldUnholdable.insert(folder).second) {
+        logLine("Cannot hold %s against other games, so one started on it could write over this "
+                "one's progress: %s",
+                withoutSlash(folder).c_str(), std::strerror(reason));
+    }
+    return Taking::Unholdable;
+}
+
+Taking take(const std::string& name, HeldFolder& into) {
+    Descriptor folder(open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    if (!folder || fstat(folder.get(), &status) != 0) return cannotHold(name);
+    int locked = 0;
+    do {
+        locked = flock(folder.get(), LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EWOULDBLOCK) return Taking::HeldElsewhere;
+    if (locked != 0) return cannotHold(name);
+    into = {std::move(folder), status};
+    return Taking::Taken;
+}
 
 constexpr const char* kBakedTexts = "texts.txt";
 
@@ -81,27 +138,35 @@ std::optional<std::string> readAsset(std::string_view name) {
 }
 
 std::string writablePath() {
-    std::error_code reportedByTheWrite;
-    fs::create_directories(saveFolder, reportedByTheWrite);
+    // A held folder that has been moved away is not made anew at its old name.
+    if (!hold.folder || hold.name != saveFolder) {
+        std::error_code reportedByTheWrite;
+        fs::create_directories(saveFolder, reportedByTheWrite);
+    }
     return fs::path(saveFolder) / "";
 }
 
-bool holdSaveFolder() {
-    if (held.folder && held.name == saveFolder) return true;
+SaveHold holdSaveFolder() {
     // Let go first, so that the same folder under another name is not held against itself.
-    held = {};
-    Descriptor folder(open(writablePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder) return true;
-    int locked = 0;
-    do {
-        locked = flock(folder.get(), LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0 && errno == EWOULDBLOCK) return false;
-    if (locked != 0) {
-        logLine("Cannot lock %s against other games: %s", saveFolder.c_str(), std::strerror(errno));
+    if (hold.name != saveFolder) hold = {.name = saveFolder};
+    if (!hold.folder) {
+        if (take(writablePath(), hold.folder) == Taking::HeldElsewhere) {
+            return {SaveHold::HeldElsewhere, withoutSlash(saveFolder)};
+        }
+    } else if (!hold.folder.standsAt(saveFolder)) {
+        return {SaveHold::Moved, withoutSlash(saveFolder)};
     }
-    held = {saveFolder, std::move(folder)};
-    return true;
+
+    // The file that is really written may lie in another folder, which must be this game's too.
+    const std::string written = fs::path(followLinks(writablePath() + kSaveFileName)).parent_path();
+    struct stat status {};
+    struct stat saves {};
+    if (stat(written.c_str(), &status) != 0 || hold.written.is(status)) return {};
+    if (stat(saveFolder.c_str(), &saves) == 0 && isOneFolder(status, saves)) return {};
+    HeldFolder other;
+    if (take(written, other) == Taking::HeldElsewhere) return {SaveHold::HeldElsewhere, written};
+    hold.written = std::move(other);
+    return {};
 }
 
 }  // namespace sancak

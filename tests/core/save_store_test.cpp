@@ -643,6 +643,116 @@ TEST_F(SaveStore, ASaveThatAnotherProgramHoldsIsNeitherReadNorWritten) {
     }
 }
 
+// Two save folders whose files lead to one file are one save, held by the first game on either.
+TEST_F(SaveStore, TheFolderOfTheFileThatALinkLeadsToIsHeldToo) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const std::string shared = elsewhere.path() + "/shared";
+    elsewhere.write("shared/progress", scrambled(kGoodSave));
+    for (const char* folder : {"/first", "/second"}) {
+        fs::create_directories(elsewhere.path() + folder);
+        fs::create_symlink(shared + "/progress", elsewhere.path() + folder + "/db2.txt");
+    }
+    const auto lockedByAnother = [&] {
+        return flock(Descriptor(open(shared.c_str(), O_RDONLY)).get(), LOCK_EX | LOCK_NB) != 0;
+    };
+
+    setFolders(bakedAssets(), elsewhere.path() + "/first");
+    resetTheGame();
+    ASSERT_TRUE(GameApplication::holdSave());
+    EXPECT_TRUE(lockedByAnother());
+    EXPECT_TRUE(TheGame::setIntValueForKeyDB("Gold", 5));
+
+    // As the game on the first folder holds the shared one, a game on the second is refused.
+    const TemporaryFolder unrelated;
+    setFolders(bakedAssets(), unrelated.path());
+    ASSERT_TRUE(holdSaveFolder());
+    Descriptor firstGame(open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(firstGame.get(), LOCK_EX | LOCK_NB), 0);
+    setFolders(bakedAssets(), elsewhere.path() + "/second");
+    resetTheGame();
+    const std::string kept = contents(shared + "/progress");
+    {
+        const LogCapture log;
+        EXPECT_FALSE(GameApplication::holdSave());
+        EXPECT_EQ(TheGame::getAllKeyValuePairsDB(), SavePairs{});
+        EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 7));
+        EXPECT_THAT(log.lines(), testing::ElementsAre(
+                                     testing::HasSubstr("another game has the save in " + shared +
+                                                        " open; start this one with --save-dir"),
+                                     testing::HasSubstr("another game has " + shared + " open")));
+    }
+    EXPECT_EQ(contents(shared + "/progress"), kept);
+    EXPECT_TRUE(fs::is_symlink(elsewhere.path() + "/second/db2.txt"));
+}
+
+// A game whose save folder is moved away does not follow its old name into another folder.
+TEST_F(SaveStore, ASaveFolderMovedAwayIsNoLongerWrittenByName) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const std::string folder = elsewhere.path() + "/save";
+    const std::string moved = elsewhere.path() + "/moved";
+    setFolders(bakedAssets(), folder);
+    resetTheGame();
+    ASSERT_TRUE(GameApplication::holdSave());
+    ASSERT_TRUE(TheGame::setIntValueForKeyDB("Gold", 5));
+    fs::rename(folder, moved);
+    const std::string ours = contents(moved + "/db2.txt");
+
+    for (const bool isTaken : {false, true}) {
+        SCOPED_TRACE(isTaken ? "by a folder that a newcomer holds" : "by nothing");
+        std::optional<Descriptor> newcomer;
+        if (isTaken) {
+            elsewhere.write("save/db2.txt", scrambled("Gold=9%"));
+            newcomer.emplace(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            ASSERT_EQ(flock(newcomer->get(), LOCK_EX | LOCK_NB), 0);
+        }
+        const LogCapture log;
+        EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 7));
+        EXPECT_THAT(log.lines(),
+                    testing::ElementsAre(testing::HasSubstr(
+                        folder + " has been moved or renamed since this game took it")));
+        EXPECT_TRUE(TheGame::isProgressUnsaved);
+        EXPECT_EQ(fs::exists(folder), isTaken);
+        if (isTaken) EXPECT_EQ(contents(folder + "/db2.txt"), scrambled("Gold=9%"));
+        EXPECT_EQ(contents(moved + "/db2.txt"), ours);
+    }
+}
+
+// A folder that may be written and searched but not read cannot be opened to be locked.
+TEST_F(SaveStore, SaysSoOnceWhereNoHoldCanBeTaken) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const std::string folder = elsewhere.path() + "/save";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0300));
+    // The system lets its administrator read any folder, so the test plays an ordinary user.
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        fs::permissions(elsewhere.path(), fs::perms(0711));
+        ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t player = fork();
+    if (player == 0) {
+        const bool isOrdinary = geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        setFolders(bakedAssets(), folder);
+        resetTheGame();
+        const LogCapture log;
+        const bool isPlayed = GameApplication::holdSave() &&
+                              TheGame::setIntValueForKeyDB("Gold", 5) &&
+                              TheGame::setIntValueForKeyDB("Gold", 6);
+        const bool isToldOnce =
+            log.lines() == std::vector<std::string>{"Cannot hold " + folder +
+                                                    " against other games, so one started on it "
+                                                    "could write over this one's progress: "
+                                                    "Permission denied"};
+        _exit(isOrdinary && isPlayed && isToldOnce ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 TEST_F(SaveStore, EachModeAndSideRecordsItsOwnVictories) {
     const struct {
         bool network, crazy, european;

@@ -95,7 +95,8 @@ bool run(const Options& options) {
                               : playOneBattle(game, options, isOwnMap ? kMapOnTrial : options.map);
     // The save is written whole each time, so the last write tells whether it holds the run.
     if (isPlayed && TheGame::isProgressUnsaved) {
-        logLine("sancak: the save in %s could not be written, so nothing of this run is kept",
+        logLine("sancak: the save in %s could not be written, so not all of this run's progress is "
+                "kept",
                 fs::path(writablePath()).parent_path().c_str());
         return false;
     }
