@@ -110,10 +110,9 @@ bool holdsBakedAssets(const std::string& folder) {
 bool canKeepSaves(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && !fs::is_directory(folder, error))
-        error = std::make_error_code(std::errc::not_a_directory);
-    if (!error) return true;
-    logLine("sancak: progress cannot be kept in %s: %s", folder.c_str(), error.message().c_str());
+    if (!error && fs::is_directory(folder, error)) return true;
+    const std::string reason = error ? error.message() : "Not a directory";
+    logLine("sancak: progress cannot be kept in %s: %s", folder.c_str(), reason.c_str());
     return false;
 }
 
