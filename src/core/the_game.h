@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/battle_record.h"
@@ -89,6 +91,14 @@ public:
     static inline bool isLeatherArmorDisabled = false;
     static inline bool isBursaYataganDisabled = false;
     static inline bool isOttomanBowDisabled = false;
+
+    // A network battle holds both players to one pace and to no items. The pace and the item
+    // switches that the player chose for his own battles wait here meanwhile, and are his again
+    // when he is back on the chart, however the duel ended.
+    using OwnTerms = std::tuple<float, bool, bool, bool, bool>;
+    static inline std::optional<OwnTerms> ownTermsDuringADuel;
+    static void holdOwnTerms();      // unless they are held already
+    static void giveBackOwnTerms();  // if they are held
 
     // ---- Screen and platform ----
 

@@ -37,6 +37,7 @@ void MenuScene::init() {
     TheGame::determineLanguageAndFont();
     TheGame::menuSceneLanguageRestarted = false;
     TheGame::isMultiplayer = PeerLink::isLinked();
+    TheGame::giveBackOwnTerms();
     ages = loadProgress();
     seignioryName = TheGame::getSeignioryNameDB();
     const bool isNewPlayer = seignioryName.empty();
