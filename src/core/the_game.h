@@ -113,6 +113,9 @@ public:
     static inline std::array<NetworkPlayer, 8> networkPlayers;
     static inline std::string mypeerRequester;  // the address of the player who asked us
     static inline std::string mypeerTarget;     // the address of the player we asked
+    // The order link broke during a network battle, and the player, put back on the
+    // chart, has not yet been told that the other player has gone.
+    static inline bool isPeerGoneUntold = false;
 
     // ---- Switched by the hidden seigniory names ----
 
@@ -262,6 +265,7 @@ public:
     static std::string getString_European() { return getElementText("byzantine"); }
     static std::string getString_LocalNetworkPlayers() { return getElementText("lan_players"); }
     static std::string getString_PvPInstructions() { return getElementText("pvp_instructions"); }
+    static std::string getString_PeerGone() { return getElementText("peer_gone"); }
     static std::string getString_NormalMode() { return getElementText("normal_mode"); }
     static std::string getString_CrazyMode() { return getElementText("insane_mode"); }
     static std::string getString_ChooseBattle() { return getElementText("choose_battle"); }

@@ -117,6 +117,7 @@ void MenuScene::updateTimer() {
     readNetworkMail();
     if (isPendingPeerOrderToBeFollowed()) enterBattleSceneFromRemote();
     tellOfUnsavedProgress();
+    tellThatThePeerHasGone();
 }
 
 void MenuScene::startPlayingMenuMusic() {

@@ -301,7 +301,7 @@ protected:
     // The menu's window, closed once read; empty when none is up.
     std::string readNotice() {
         if (!menu().isMessageWindowShown) return "";
-        const std::string text = menu().messageWindowLabel->text();
+        std::string text = menu().messageWindowLabel->text();
         tap(menu().messageWindowOkButton);
         return text;
     }
@@ -357,6 +357,32 @@ TEST_F(DuelEnding, GivesThePlayerBackHisPaceAndItems) {
         fight(ending);
         expectOwnTerms();
         nextRound();
+    }
+}
+
+// A player whose peer has gone would otherwise find himself on the chart without knowing why. He
+// hears of it once, in his language; when the duel ended in any other way there is nothing to say.
+TEST_F(DuelEnding, TellsOnceThatThePeerHasGone) {
+    const struct {
+        Language language;
+        const char* name;
+        const char* notice;
+    } languages[] = {
+        {Language::English, "in English", "The other player has gone.\nThe battle cannot go on."},
+        {Language::Arabic, "in Arabic", "غادر اللاعب الآخر.\nلا يمكن أن تستمر المعركة."},
+    };
+    for (const auto& [ending, name] : kEndings) {
+        for (const auto& [language, inLanguage, notice] : languages) {
+            SCOPED_TRACE(std::string(name) + ' ' + inLanguage);
+            fight(ending, language);
+            EXPECT_EQ(readNotice(), ending == Ending::PeerGone ? notice : "");
+            game.advance(3);
+            EXPECT_EQ(readNotice(), "");
+            game.show(MenuScene::createScene());
+            game.advance(5);
+            EXPECT_EQ(readNotice(), "");
+            nextRound();
+        }
     }
 }
 
