@@ -84,7 +84,10 @@ void deliver(BattleScene& battle, const Order& order) {
 
 void BattleScene::readPeerOrders() {
     for (const Order& order : Inbox::battleOrders.take()) deliver(*this, order);
-    if (TheGame::isMultiplayer && PeerLink::hasJustEnded()) skipRequestedByPeer = true;
+    if (TheGame::isMultiplayer && PeerLink::hasJustEnded()) {
+        skipRequestedByPeer = true;
+        TheGame::isPeerGoneUntold = true;
+    }
 }
 
 void BattleScene::unitMoveOrderCame(int id, int x, int y) {

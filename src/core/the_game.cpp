@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/rewarded_video.h"
 
@@ -12,6 +13,12 @@ constexpr int kPositionBase = 10000;
 
 RewardedVideoListener theVideoListener;
 
+// In the order of `OwnTerms`.
+auto termsInForce() {
+    return std::tie(TheGame::pace, TheGame::isArmorDisabled, TheGame::isLeatherArmorDisabled,
+                    TheGame::isBursaYataganDisabled, TheGame::isOttomanBowDisabled);
+}
+
 }  // namespace
 
 RewardedVideoListener* const TheGame::videoListener = &theVideoListener;
@@ -20,6 +27,14 @@ void TheGame::addGold(std::int64_t amount) {
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     gold = amount > 0 && gold > kMost - amount ? kMost : gold + amount;
     setIntValueForKeyDB(goldKey(), gold);
+}
+
+void TheGame::holdOwnTerms() {
+    if (!ownTermsDuringADuel) ownTermsDuringADuel = termsInForce();
+}
+
+void TheGame::giveBackOwnTerms() {
+    if (ownTermsDuringADuel) termsInForce() = *std::exchange(ownTermsDuringADuel, std::nullopt);
 }
 
 int TheGame::positionToInt(Vec2 position) {

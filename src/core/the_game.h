@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/battle_record.h"
@@ -90,6 +92,14 @@ public:
     static inline bool isBursaYataganDisabled = false;
     static inline bool isOttomanBowDisabled = false;
 
+    // A network battle holds both players to one pace and to no items. The pace and the item
+    // switches that the player chose for his own battles wait here meanwhile, and are his again
+    // when he is back on the chart, however the duel ended.
+    using OwnTerms = std::tuple<float, bool, bool, bool, bool>;
+    static inline std::optional<OwnTerms> ownTermsDuringADuel;
+    static void holdOwnTerms();      // unless they are held already
+    static void giveBackOwnTerms();  // if they are held
+
     // ---- Screen and platform ----
 
     static inline Size screenSize;         // the visible size at launch
@@ -103,6 +113,9 @@ public:
     static inline std::array<NetworkPlayer, 8> networkPlayers;
     static inline std::string mypeerRequester;  // the address of the player who asked us
     static inline std::string mypeerTarget;     // the address of the player we asked
+    // The order link broke during a network battle, and the player, put back on the
+    // chart, has not yet been told that the other player has gone.
+    static inline bool isPeerGoneUntold = false;
 
     // ---- Switched by the hidden seigniory names ----
 
@@ -252,6 +265,7 @@ public:
     static std::string getString_European() { return getElementText("byzantine"); }
     static std::string getString_LocalNetworkPlayers() { return getElementText("lan_players"); }
     static std::string getString_PvPInstructions() { return getElementText("pvp_instructions"); }
+    static std::string getString_PeerGone() { return getElementText("peer_gone"); }
     static std::string getString_NormalMode() { return getElementText("normal_mode"); }
     static std::string getString_CrazyMode() { return getElementText("insane_mode"); }
     static std::string getString_ChooseBattle() { return getElementText("choose_battle"); }

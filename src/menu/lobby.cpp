@@ -130,4 +130,12 @@ void MenuScene::askToPlay(const NetworkPlayer& player) {
     updateNetworkPlayerButtons();
 }
 
+// The battle ended by itself when the link broke, and the player would not know why. As with every
+// notice, a menu that is leaving keeps it for the next one.
+void MenuScene::tellThatThePeerHasGone() {
+    if (isMessageWindowShown || isLeavingScene || !TheGame::isPeerGoneUntold) return;
+    TheGame::isPeerGoneUntold = false;
+    bringOnTheMessageWindow(TheGame::getString_PeerGone());
+}
+
 }  // namespace sancak

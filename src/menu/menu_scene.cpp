@@ -37,6 +37,7 @@ void MenuScene::init() {
     TheGame::determineLanguageAndFont();
     TheGame::menuSceneLanguageRestarted = false;
     TheGame::isMultiplayer = PeerLink::isLinked();
+    TheGame::giveBackOwnTerms();
     ages = loadProgress();
     seignioryName = TheGame::getSeignioryNameDB();
     const bool isNewPlayer = seignioryName.empty();
@@ -116,6 +117,7 @@ void MenuScene::updateTimer() {
     readNetworkMail();
     if (isPendingPeerOrderToBeFollowed()) enterBattleSceneFromRemote();
     tellOfUnsavedProgress();
+    tellThatThePeerHasGone();
 }
 
 void MenuScene::startPlayingMenuMusic() {

@@ -277,6 +277,7 @@ private:
     void incomingPeerRequestFrom_To_TargetIP(const std::string& senderIp, const std::string& name);
     void updateNetworkPlayerButtons();
     void askToPlay(const NetworkPlayer& player);
+    void tellThatThePeerHasGone();
 
     std::int64_t tickCount = 0;
     TouchTravel dragDistance;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/battle_scene.h"
 #include "lan/inbox.h"
 #include "lan/peer_link.h"
 #include "menu/campaign.h"
@@ -249,6 +250,139 @@ TEST_F(Lobby, ABrokenLinkGivesBackTheOwnCampaignAndAllowsANewPairing) {
         EXPECT_FALSE(TheGame::isMultiplayer);
         EXPECT_EQ(TheGame::currentAge, 1);
         EXPECT_EQ(menu().fightMapSprite->colour(), kWhite);
+    }
+}
+
+// A duel fought on a real field, from the chart and back to it. Before it the player has the pace
+// and the items that he chose in his own last battle.
+class DuelEnding : public Lobby {
+protected:
+    enum class Ending { Won, Lost, Left, PeerLeft, PeerGone };
+
+    DuelEnding() : formerMenu_(std::exchange(Scenes::menu, MenuScene::createScene)) {
+        Scenes::battle = BattleScene::createScene;
+    }
+    ~DuelEnding() override { Scenes::menu = formerMenu_; }
+
+    void fight(Ending ending, Language language = Language::English) {
+        TheGame::chooseLanguage(language);
+        open();
+        TheGame::pace = 2;
+        TheGame::isArmorDisabled = true;
+        TheGame::isLeatherArmorDisabled = false;
+        TheGame::isOttomanBowDisabled = true;
+        TheGame::isBursaYataganDisabled = false;
+        pair();
+        pickBattle(0);
+        tap(menu().goButton, 3);
+        BattleScene* battle = BattleScene::current();
+        ASSERT_NE(battle, nullptr);
+        {
+            SCOPED_TRACE("in the duel, on equal terms");
+            EXPECT_EQ(TheGame::pace, 1);
+            for (const Sprite* icon : {battle->armourIcon, battle->leatherArmourIcon,
+                                       battle->bowIcon, battle->yataganIcon}) {
+                EXPECT_THAT(icon->image().name(), testing::EndsWith("_inactive_s.png"));
+            }
+        }
+        end(*battle, ending);
+        game.advance(3);
+        ASSERT_NE(dynamic_cast<MenuScene*>(game.scene()), nullptr);
+    }
+
+    void expectOwnTerms() {
+        EXPECT_EQ(TheGame::pace, 2);
+        EXPECT_TRUE(TheGame::isArmorDisabled);
+        EXPECT_FALSE(TheGame::isLeatherArmorDisabled);
+        EXPECT_TRUE(TheGame::isOttomanBowDisabled);
+        EXPECT_FALSE(TheGame::isBursaYataganDisabled);
+    }
+
+    // The menu's window, closed once read; empty when none is up.
+    std::string readNotice() {
+        if (!menu().isMessageWindowShown) return "";
+        std::string text = menu().messageWindowLabel->text();
+        tap(menu().messageWindowOkButton);
+        return text;
+    }
+
+    void nextRound() {
+        game.show(std::make_unique<Scene>());
+        game.advance(1);
+        game.relaunch();
+        wire.isLinkUp = true;
+    }
+
+    static constexpr std::pair<Ending, const char*> kEndings[] = {
+        {Ending::Won, "won"},
+        {Ending::Lost, "lost"},
+        {Ending::Left, "left by the player"},
+        {Ending::PeerLeft, "left by the peer"},
+        {Ending::PeerGone, "the peer gone"},
+    };
+
+private:
+    void end(BattleScene& battle, Ending ending) {
+        switch (ending) {
+        case Ending::Won:
+            battle.completeTheBattle();
+            game.advance(3);
+            tap(battle.pausingWindowOkButton);
+            break;
+        case Ending::Lost:
+            battle.looseTheBattle();
+            game.advance(3);
+            tap(battle.pausingWindowOkButton);
+            break;
+        case Ending::Left:
+            tap(battle.pauseButton, 1);
+            tap(battle.exitButton, 0);
+            break;
+        case Ending::PeerLeft: Inbox::post({OrderType::SkipSceneOrderMessage}); break;
+        case Ending::PeerGone:
+            wire.isLinkUp = false;
+            PeerLink::reportBroken();
+            break;
+        }
+    }
+
+    Scenes::Factory formerMenu_;
+};
+
+// The duel's equal terms are lent: however it ends, the player's own battles go on at his pace and
+// with the items that he had switched on and off.
+TEST_F(DuelEnding, GivesThePlayerBackHisPaceAndItems) {
+    for (const auto& [ending, name] : kEndings) {
+        SCOPED_TRACE(name);
+        fight(ending);
+        expectOwnTerms();
+        nextRound();
+    }
+}
+
+// A player whose peer has gone would otherwise find himself on the chart without knowing why. He
+// hears of it once, in his language; when the duel ended in any other way there is nothing to say.
+TEST_F(DuelEnding, TellsOnceThatThePeerHasGone) {
+    const struct {
+        Language language;
+        const char* name;
+        const char* notice;
+    } languages[] = {
+        {Language::English, "in English", "The other player has gone.\nThe battle cannot go on."},
+        {Language::Arabic, "in Arabic", "غادر اللاعب الآخر.\nلا يمكن أن تستمر المعركة."},
+    };
+    for (const auto& [ending, name] : kEndings) {
+        for (const auto& [language, inLanguage, notice] : languages) {
+            SCOPED_TRACE(std::string(name) + ' ' + inLanguage);
+            fight(ending, language);
+            EXPECT_EQ(readNotice(), ending == Ending::PeerGone ? notice : "");
+            game.advance(3);
+            EXPECT_EQ(readNotice(), "");
+            game.show(MenuScene::createScene());
+            game.advance(5);
+            EXPECT_EQ(readNotice(), "");
+            nextRound();
+        }
     }
 }
 

@@ -28,15 +28,15 @@ struct Statics : TheGame {
         defenceBoostCurrentLevelInt, attackBoostCurrentLevelInt, resurrectCurrentLevelInt,
         convertCurrentLevelInt, isMusicOff, isSpeechOff, isBloodOff, isDetailsOff, pace,
         buttonsAreOnTheRight, isArmorDisabled, isLeatherArmorDisabled, isBursaYataganDisabled,
-        isOttomanBowDisabled, screenSize, isWindows, isForIos, isMultiplayer, isMaster,
-        networkPlayers, mypeerRequester, mypeerTarget, isTesterActive, isNesterActive,
-        isCheatingActive, debug, willOpenTestMap, willOpenJumpMap, userIsWatchingVideo,
-        isThereAGoldWatchPoint, isRateRewardAchievedYet, isShareRewardAchievedYet,
-        isInternetDetected, isBanditArmoredSpriteLoaded, isBanditArcherSpriteLoaded,
-        isBanditFastSpriteLoaded, databasePairs, isProgressUnsaved, isPlayerToldOfUnsavedProgress,
-        isLanguageTurkish, isLanguageEnglish, isLanguageArabic, isLanguageChineese,
-        isLanguageSpanish, isLanguageRussian, isLanguageOther, menuSceneLanguageRestarted, fontFile,
-        textElements);
+        isOttomanBowDisabled, ownTermsDuringADuel, screenSize, isWindows, isForIos, isMultiplayer,
+        isMaster, networkPlayers, mypeerRequester, mypeerTarget, isPeerGoneUntold, isTesterActive,
+        isNesterActive, isCheatingActive, debug, willOpenTestMap, willOpenJumpMap,
+        userIsWatchingVideo, isThereAGoldWatchPoint, isRateRewardAchievedYet,
+        isShareRewardAchievedYet, isInternetDetected, isBanditArmoredSpriteLoaded,
+        isBanditArcherSpriteLoaded, isBanditFastSpriteLoaded, databasePairs, isProgressUnsaved,
+        isPlayerToldOfUnsavedProgress, isLanguageTurkish, isLanguageEnglish, isLanguageArabic,
+        isLanguageChineese, isLanguageSpanish, isLanguageRussian, isLanguageOther,
+        menuSceneLanguageRestarted, fontFile, textElements);
 };
 
 }  // namespace

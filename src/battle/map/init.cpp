@@ -32,6 +32,7 @@ constexpr std::array<int, kAbilityCount> kNetworkCooldowns{10, 40, 27, 20, 35, 5
 
 // Both players fight on equal terms, whatever each has bought.
 void applyNetworkPresets(BattleScene& battle) {
+    TheGame::holdOwnTerms();
     TheGame::isEuropean = false;
     TheGame::pace = 1;
     TheGame::crazyMode = false;
