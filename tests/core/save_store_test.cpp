@@ -714,7 +714,9 @@ TEST_F(SaveStore, ASaveFolderMovedAwayIsNoLongerWrittenByName) {
                         folder + " has been moved or renamed since this game took it")));
         EXPECT_TRUE(TheGame::isProgressUnsaved);
         EXPECT_EQ(fs::exists(folder), isTaken);
-        if (isTaken) EXPECT_EQ(contents(folder + "/db2.txt"), scrambled("Gold=9%"));
+        if (isTaken) {
+            EXPECT_EQ(contents(folder + "/db2.txt"), scrambled("Gold=9%"));
+        }
         EXPECT_EQ(contents(moved + "/db2.txt"), ours);
     }
 }
