@@ -282,6 +282,8 @@ private:
     TouchTravel dragDistance;
     bool isCreditsDragActive = false;
     bool isOverviewSlideActive = false;
+    // Whether the finger that is down took hold of the landscape.
+    bool isLandscapeHeld = false;
     float lastDragDeltaX = 0;
     float previousDragDeltaX = 0;
     float overviewSlideMinX = 0;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
 #include "menu/ability_shop.h"
 #include "menu/menu_scene.h"
 
@@ -152,6 +151,9 @@ void MenuScene::fitMessageText(float rightMargin) {
     fitInto(messageWindowLabel, right - left, 0.65f * height);
 }
 
+// Unlike a battle, the menu does not stand still behind its window: what was under way, such as the
+// homeland sliding in or the flames of a purchase, comes to rest as the player reads, and he finds
+// it as he would have without the window. Only the menu's chores wait for him.
 void MenuScene::bringOnTheMessageWindow(const std::string& text) {
     if (std::exchange(isMessageWindowShown, true)) return;
     if (Node* image = messageWindow->child(kWindowImageTag)) image->removeFromParent();
@@ -160,8 +162,7 @@ void MenuScene::bringOnTheMessageWindow(const std::string& text) {
     fitMessageText(kRoomForCloseButton);
 
     messageWindow->stopAllActions();
-    messageWindow->run(sequence(moveTo(0.3f, onScreen(0.5f, 0.5f), easeBackOut()), wait(0.25f),
-                                call([] { engine().pause(); })));
+    messageWindow->run(moveTo(0.3f, onScreen(0.5f, 0.5f), easeBackOut()));
 }
 
 void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
@@ -188,10 +189,9 @@ void MenuScene::tellOfUnsavedProgress() {
 void MenuScene::putAwayTheMessageWindow() {
     isMessageWindowShown = false;
     isGoldVideoQuestionShown = false;
-    // A window that is closed quickly must not pause the engine after it has gone.
+    // A window that is closed as it comes must not come on after it has gone.
     messageWindow->stopAllActions();
     messageWindow->run(moveTo(0.3f, onScreen(kParkedWindow.x, kParkedWindow.y)));
-    engine().resume();
 }
 
 }  // namespace sancak
