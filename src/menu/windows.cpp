@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "menu/ability_shop.h"
 #include "menu/menu_scene.h"
 
@@ -151,10 +152,7 @@ void MenuScene::fitMessageText(float rightMargin) {
     fitInto(messageWindowLabel, right - left, 0.65f * height);
 }
 
-// Unlike a battle, the menu does not stand still behind its window: what was under way, such as the
-// homeland sliding in or the flames of a purchase, comes to rest as the player reads, and he finds
-// it as he would have without the window. Only the menu's chores wait for him.
-void MenuScene::bringOnTheMessageWindow(const std::string& text) {
+void MenuScene::bringOnTheMessageWindow(const std::string& text, bool noPause) {
     if (std::exchange(isMessageWindowShown, true)) return;
     if (Node* image = messageWindow->child(kWindowImageTag)) image->removeFromParent();
 
@@ -162,7 +160,12 @@ void MenuScene::bringOnTheMessageWindow(const std::string& text) {
     fitMessageText(kRoomForCloseButton);
 
     messageWindow->stopAllActions();
-    messageWindow->run(moveTo(0.3f, onScreen(0.5f, 0.5f), easeBackOut()));
+    const auto arrive = [this] { return moveTo(0.3f, onScreen(0.5f, 0.5f), easeBackOut()); };
+    if (noPause) {
+        messageWindow->run(arrive());
+    } else {
+        messageWindow->run(sequence(arrive(), wait(0.25f), call([] { engine().pause(); })));
+    }
 }
 
 void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
@@ -179,19 +182,22 @@ void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
 
 // Whichever deed found that the save could not be written, a purchase, a reward or the battle
 // just fought, the player hears of it once, as soon as the window is free. A menu that is leaving
-// would send the window away unread, so the next scene tells it.
+// would send the window away unread, so the next scene tells it. The menu does not stand still
+// behind this notice: what was under way, the homeland sliding in or the flames of a purchase,
+// comes to rest as he reads, and he finds it as he would have without the notice.
 void MenuScene::tellOfUnsavedProgress() {
     if (isMessageWindowShown || isLeavingScene) return;
     const std::string notice = TheGame::takeUnsavedProgressNotice();
-    if (!notice.empty()) bringOnTheMessageWindow(notice);
+    if (!notice.empty()) bringOnTheMessageWindow(notice, true);
 }
 
 void MenuScene::putAwayTheMessageWindow() {
     isMessageWindowShown = false;
     isGoldVideoQuestionShown = false;
-    // A window that is closed as it comes must not come on after it has gone.
+    // A window that is closed quickly must not pause the engine after it has gone.
     messageWindow->stopAllActions();
     messageWindow->run(moveTo(0.3f, onScreen(kParkedWindow.x, kParkedWindow.y)));
+    engine().resume();
 }
 
 }  // namespace sancak

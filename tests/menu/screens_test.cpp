@@ -90,10 +90,10 @@ TEST_F(Menu, ABattleThatNeedsArchersWaitsUntilTheyAreBought) {
     open(withVictories(3));
     pickBattle(3);
     tap(menu().goButton);
-    EXPECT_TRUE(menu().isMessageWindowShown);
+    EXPECT_TRUE(game.isPaused());
     tap(menu().messageWindowOkButton);
 
-    // The menu goes on behind the window and never pauses the game, however soon it is closed.
+    // Closed before it has paused the game, the window must not do so afterwards.
     tap(menu().goButton, 0.4f);
     tap(menu().messageWindowCloseButton);
     EXPECT_FALSE(game.isPaused());
