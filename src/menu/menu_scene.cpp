@@ -106,6 +106,9 @@ void MenuScene::showFirstScreen() {
 }
 
 void MenuScene::updateTimer() {
+    // Nothing comes over the message window before it has been read: no reward, no network news
+    // and no battle that the peer orders.
+    if (isMessageWindowShown) return;
     ++tickCount;
     advertising().update(kTickSeconds);
     if (tickCount % kTicksBetweenChores == 1) {
@@ -128,7 +131,10 @@ void MenuScene::startPlayingMenuMusic() {
 
 bool MenuScene::touchBegan(const Touch& /*touch*/) {
     dragDistance.reset();
-    if (isOverviewSlideActive) stopSlidersOverview();
+    // A finger put down on the message window is for its buttons, and leaves the landscape
+    // sliding on to rest behind it: it neither catches it, nor drags it, nor flings it.
+    isLandscapeHeld = isOverviewSlideActive && !isMessageWindowShown;
+    if (isLandscapeHeld) stopSlidersOverview();
     shareRewardGate = true;
     return true;
 }
@@ -138,7 +144,7 @@ void MenuScene::touchMoved(const Touch& touch) {
     const float dx = touch.delta().x;
     if (isCreditsDragActive) {
         shift(creditsLayer, kDragSpeed * dx);
-    } else if (isOverviewSlideActive) {
+    } else if (isLandscapeHeld) {
         dragOverview(dx);
     }
     if (TheGame::touchesSprite(touch, fightMapSprite)) dragMap(kDragSpeed * dx);
@@ -148,7 +154,8 @@ void MenuScene::touchEnded(const Touch& touch) {
     const float lastSteps = lastDragDeltaX + previousDragDeltaX;
     if (dragDistance.isTap()) {
         singleTap(touch);
-    } else if (std::abs(lastSteps) > kFlingThreshold * TheGame::screenSize.width) {
+    } else if (isLandscapeHeld &&
+               std::abs(lastSteps) > kFlingThreshold * TheGame::screenSize.width) {
         slideTheRocksLayerBy(kFlingReach * lastSteps, kFlingSeconds);
     }
     dragDistance.reset();

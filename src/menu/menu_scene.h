@@ -234,7 +234,9 @@ private:
     void buyAbility(Ability ability);
     void buildMessageWindow();
     void fitMessageText(float rightMargin);
-    void bringOnTheMessageWindow(const std::string& text);
+    // The window pauses the engine once it has arrived, unless `noPause`: the menu then goes on
+    // behind it, all but its timer.
+    void bringOnTheMessageWindow(const std::string& text, bool noPause = false);
     void bringOnTheMessageWindowWithImage(const std::string& text, const std::string& image);
     void tellOfUnsavedProgress();
     void putAwayTheMessageWindow();
@@ -283,6 +285,8 @@ private:
     TouchTravel dragDistance;
     bool isCreditsDragActive = false;
     bool isOverviewSlideActive = false;
+    // Whether the finger that is down took hold of the landscape.
+    bool isLandscapeHeld = false;
     float lastDragDeltaX = 0;
     float previousDragDeltaX = 0;
     float overviewSlideMinX = 0;

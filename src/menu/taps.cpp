@@ -31,7 +31,8 @@ void MenuScene::singleTap(const Touch& touch) {
     }
 }
 
-// The window pauses the engine and only its buttons resume it, so it takes every tap.
+// The window holds the menu, or pauses the engine, until one of its buttons puts it away, so it
+// takes every tap.
 bool MenuScene::tapMessageWindow(const Touch& touch) {
     if (!isMessageWindowShown) return false;
     const bool isAgreed = hits(touch, messageWindowOkButton);

@@ -152,7 +152,7 @@ void MenuScene::fitMessageText(float rightMargin) {
     fitInto(messageWindowLabel, right - left, 0.65f * height);
 }
 
-void MenuScene::bringOnTheMessageWindow(const std::string& text) {
+void MenuScene::bringOnTheMessageWindow(const std::string& text, bool noPause) {
     if (std::exchange(isMessageWindowShown, true)) return;
     if (Node* image = messageWindow->child(kWindowImageTag)) image->removeFromParent();
 
@@ -160,8 +160,12 @@ void MenuScene::bringOnTheMessageWindow(const std::string& text) {
     fitMessageText(kRoomForCloseButton);
 
     messageWindow->stopAllActions();
-    messageWindow->run(sequence(moveTo(0.3f, onScreen(0.5f, 0.5f), easeBackOut()), wait(0.25f),
-                                call([] { engine().pause(); })));
+    const auto arrive = [this] { return moveTo(0.3f, onScreen(0.5f, 0.5f), easeBackOut()); };
+    if (noPause) {
+        messageWindow->run(arrive());
+    } else {
+        messageWindow->run(sequence(arrive(), wait(0.25f), call([] { engine().pause(); })));
+    }
 }
 
 void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
@@ -178,11 +182,13 @@ void MenuScene::bringOnTheMessageWindowWithImage(const std::string& text,
 
 // Whichever deed found that the save could not be written, a purchase, a reward or the battle
 // just fought, the player hears of it once, as soon as the window is free. A menu that is leaving
-// would send the window away unread, so the next scene tells it.
+// would send the window away unread, so the next scene tells it. The menu does not stand still
+// behind this notice: what was under way, the homeland sliding in or the flames of a purchase,
+// comes to rest as he reads, and he finds it as he would have without the notice.
 void MenuScene::tellOfUnsavedProgress() {
     if (isMessageWindowShown || isLeavingScene) return;
     const std::string notice = TheGame::takeUnsavedProgressNotice();
-    if (!notice.empty()) bringOnTheMessageWindow(notice);
+    if (!notice.empty()) bringOnTheMessageWindow(notice, true);
 }
 
 void MenuScene::putAwayTheMessageWindow() {

@@ -26,6 +26,12 @@ SavePairs withVictories(int count) {
 
 using Menu = MenuTest;
 
+bool isInFlames(const Node& node) {
+    return std::ranges::any_of(node.children(), [](const auto& child) {
+        return dynamic_cast<const Emitter*>(child.get()) != nullptr;
+    });
+}
+
 TEST_F(Menu, ANewPlayerNamesARealmTakesASideAndGoesToBattle) {
     open({});
     EXPECT_GT(menu().playButton->position().y, TheGame::screenSize.height);
@@ -158,12 +164,15 @@ TEST_F(Menu, AnOfferIsPaidAndMarkedInOneWrite) {
 }
 
 // Progress that cannot be written lives in memory alone. The player hears so once, on coming to
-// the menu or after a purchase, and again only when a write has succeeded in between.
+// the menu or after a purchase, and again only when a write has succeeded in between. While the
+// window stands, the flames of the purchase die down behind it and leave the gold readable.
 TEST_F(Menu, TellsOnceThatProgressCouldNotBeSaved) {
     const auto expectNotice = [this](bool isShown) {
         EXPECT_EQ(menu().isMessageWindowShown, isShown);
         if (!isShown) return;
         EXPECT_EQ(menu().messageWindowLabel->text(), "Your progress could not be saved!");
+        game.advance(2);
+        EXPECT_FALSE(isInFlames(*menu().goldFrame));
         tap(menu().messageWindowOkButton);
     };
 
@@ -494,6 +503,75 @@ TEST(MenuOnEveryScreen, ShowsNoNameOverTheOffersAndTheFlagsInFrontOfTheStandard)
             EXPECT_GT(namesOverOffers, 0);
         },
         art.path());
+}
+
+// Where the menu's moving parts stand on screen, and how much of each name is seen: the planes of
+// the homeland, its commander and its names, the screens and the top bar.
+std::vector<float> menuAsSeen(const MenuScene& menu) {
+    std::vector<float> seen;
+    for (const Node* part : std::initializer_list<const Node*>{
+             menu.mountainsSprite, menu.flagPlate, menu.middleSprite, menu.rocksSprite,
+             menu.heroSprite, menu.heroNameLabel, menu.communityNameLabel, menu.overviewLayer,
+             menu.fightLayer, menu.overviewButton, menu.playButton, menu.goldFrame}) {
+        const Vec2 place = part->toScreen({});
+        seen.insert(seen.end(), {place.x, place.y});
+    }
+    for (const Label* name : {menu.heroNameLabel, menu.communityNameLabel}) {
+        seen.push_back(static_cast<float>(name->opacity()));
+    }
+    return seen;
+}
+
+// A save that cannot be written is told of as the menu opens: while the homeland slides in at a
+// launch, or over the chart back from a battle. Behind the window the menu goes on as it does with
+// a sound save, and once the player has read it the homeland comes to rest in the same places,
+// whatever his finger has done on the window.
+TEST(MenuOnEveryScreen, GoesOnBehindTheNoticeThatProgressCouldNotBeSaved) {
+    for (const std::optional<Size> phone :
+         {std::optional<Size>(), std::optional(Size{1600, 720}), std::optional(Size{2340, 1080})}) {
+        for (const bool isBackFromABattle : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (phone ? std::to_string(static_cast<int>(phone->width)) : "desktop")
+                         << (isBackFromABattle ? " back from a battle" : " at a launch"));
+            // What is seen as the window stands, and once the player has come to the homeland.
+            const auto play = [&](bool isSaveWritable) {
+                const Wiretap wire;
+                FreshGame game({.view = phone});
+                // Without the abilities' levels, which the menu writes as it opens.
+                for (const auto& [key, value] : withVictories(5)) {
+                    TheGame::setValueForKeyDB(key, value);
+                }
+                blockSaving(!isSaveWritable);
+                TheGame::aBattleFoughtYet = isBackFromABattle;
+                game.show(MenuScene::createScene());
+                const auto& menu = dynamic_cast<MenuScene&>(*game.scene());
+                const auto tap = [&](const Sprite* button) {
+                    game.tap(button->toScreen(button->size().centre()));
+                };
+                // The homeland's slide takes four seconds.
+                game.advance(2.5f);
+                EXPECT_EQ(menu.isMessageWindowShown, !isSaveWritable);
+                std::array seen{menuAsSeen(menu), std::vector<float>()};
+                if (menu.isMessageWindowShown) {
+                    // A finger that is drawn across the window before it taps OK.
+                    const Vec2 middle = menu.messageWindow->position();
+                    game.drag(middle - Vec2{100, 0}, middle + Vec2{100, 0});
+                    tap(menu.messageWindowOkButton);
+                }
+                game.advance(0.5f);
+                if (isBackFromABattle) tap(menu.overviewButton);
+                game.advance(5);
+                seen[1] = menuAsSeen(menu);
+                return seen;
+            };
+            const auto sound = play(true);
+            const auto failing = play(false);
+            EXPECT_THAT(failing[0], testing::Pointwise(testing::FloatNear(0.5f), sound[0]))
+                << "as the window stands";
+            EXPECT_THAT(failing[1], testing::Pointwise(testing::FloatNear(0.5f), sound[1]))
+                << "at rest";
+        }
+    }
 }
 
 // However near to the offers or the flags a name comes to rest, a slow drag that stops and goes
