@@ -131,11 +131,11 @@ void MenuScene::askToPlay(const NetworkPlayer& player) {
 }
 
 // The battle ended by itself when the link broke, and the player would not know why. As with every
-// notice, a menu that is leaving keeps it for the next one.
+// notice, a menu that is leaving keeps it for the next one, and the menu comes to rest behind it.
 void MenuScene::tellThatThePeerHasGone() {
     if (isMessageWindowShown || isLeavingScene || !TheGame::isPeerGoneUntold) return;
     TheGame::isPeerGoneUntold = false;
-    bringOnTheMessageWindow(TheGame::getString_PeerGone());
+    bringOnTheMessageWindow(TheGame::getString_PeerGone(), true);
 }
 
 }  // namespace sancak
