@@ -4,6 +4,10 @@
 # Last, three first starts screen by screen: when the menu's board is up, when the name prompt
 # comes into view and when it comes to rest. Options go to the game.
 set -euo pipefail
+for tool in compare identify; do
+    command -v $tool > /dev/null ||
+        { echo "start_up.sh needs ImageMagick's $tool: see [look] in packages.txt" >&2; exit 1; }
+done
 # The menu broadcasts, so all of it runs in a network of its own.
 [ -n "${IN_OWN_NETWORK:-}" ] || IN_OWN_NETWORK=1 exec unshare --map-root-user --net "$0" "$@"
 

@@ -166,6 +166,7 @@ TEST_F(Fighting, NoBlastThrowsAManOntoBlockedGroundNorAcrossIt) {
         {"a hop beside the shore", {3100, 590}, {2980, 590}, {240}},
     };
     std::vector<const Unit*> thrown;
+    thrown.reserve(throws.size());
     for (const Throw& one : throws) thrown.push_back(&dummy(Team::Enemy, one.standing));
     step();
     for (const Throw& one : throws) {
