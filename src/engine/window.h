@@ -16,7 +16,10 @@ class Window : public Canvas {
 public:
     // In this order. Each says in the log why it fails.
     static bool findDisplay();
-    static std::unique_ptr<Window> open(std::string_view title, Size pixels);
+    static std::unique_ptr<Window> open(std::string_view title, Size pixels,
+                                        bool isResizable = true);
+    // Says nothing where there is none.
+    static bool hasDisplay();
 
     void beginFrame();
     void present();
