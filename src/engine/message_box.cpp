@@ -162,15 +162,15 @@ MessagePanel layOutMessage(const std::string& text, const std::string& button) {
 }
 
 void runMessageBox(const std::string& title, const std::string& text, const std::string& button) {
+    // The box waits for the player alone, and never sees the requests that SDL makes of signals.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     // The pictures of the scene must go before the window that they live in.
     std::unique_ptr<Window> window;
     if (!Window::hasDisplay()) return;
     MessagePanel panel = layOutMessage(text, button);
     window = Window::open(title, panel.size, false);
     if (window == nullptr) return;
-    // The box waits for the player alone, and never sees the requests that SDL makes of signals.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
 
     Painter painter(*window, panel.size);
     bool isHeld = false;
