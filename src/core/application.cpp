@@ -38,8 +38,8 @@ bool GameApplication::holdSave() {
     logLine("sancak: another game has the save in %s open; start this one with --save-dir DIR to "
             "keep its progress elsewhere",
             folder.c_str());
-    // In English, as the log and the options are: the box is drawn in the display's own fonts,
-    // which may lack the letters of the game's other languages.
+    // In English, as the log and the options are: the box comes before the game's texts and
+    // language.
     engine().showMessage("Sancak",
                          "Another copy of Sancak has this save open:\n" + folder +
                              "\n\nTo play this copy beside it, start it\nwith --save-dir DIR: it "

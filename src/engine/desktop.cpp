@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/message_box.h"
 #include "engine/random.h"
 #include "engine/text_field.h"
 #include "engine/text_line.h"
@@ -73,24 +73,7 @@ bool Desktop::run(Application& application, std::string_view title, std::optiona
 
 void Desktop::showMessage(const std::string& title, const std::string& text,
                           const std::string& button) {
-    // The box waits for the player alone, and never sees the requests that SDL makes of signals.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    const SDL_MessageBoxButtonData closing{
-        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-        .buttonid = 0,
-        .text = button.c_str()};
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
-                                 .window = nullptr,
-                                 .title = title.c_str(),
-                                 .message = text.c_str(),
-                                 .numbuttons = 1,
-                                 .buttons = &closing,
-                                 .colorScheme = nullptr};
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        logLine("sancak: cannot show a message box: %s", SDL_GetError());
-    }
+    runMessageBox(title, text, button);
 }
 
 bool Desktop::createView(std::string_view title, Size pixels) {

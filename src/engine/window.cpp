@@ -24,15 +24,6 @@ struct WindowTexture : Texture {
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
 };
 
-// Left to itself, SDL falls back to drawing where nobody can see it.
-bool startVideo() {
-    // Wayland's library would complain aloud that it has nowhere to look.
-    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
-}
-
 Size fittedToDisplay(Size pixels) {
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return pixels;
@@ -43,19 +34,28 @@ Size fittedToDisplay(Size pixels) {
 }  // namespace
 
 bool Window::findDisplay() {
-    if (startVideo()) return true;
+    if (hasDisplay()) return true;
     logLine("sancak: there is no display to open a window on");
     return false;
 }
 
-std::unique_ptr<Window> Window::open(std::string_view title, Size pixels) {
+// Left to itself, SDL falls back to drawing where nobody can see it.
+bool Window::hasDisplay() {
+    // Wayland's library would complain aloud that it has nowhere to look.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
+}
+
+std::unique_ptr<Window> Window::open(std::string_view title, Size pixels, bool isResizable) {
     auto window = std::make_unique<Window>();
     window->aspect_ = pixels.width / pixels.height;
     pixels = fittedToDisplay(pixels);
     window->window_.reset(SDL_CreateWindow(
         std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height)),
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        SDL_WINDOW_OPENGL | (isResizable ? SDL_WINDOW_RESIZABLE : 0) | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window->window_) {
         window->renderer_.reset(SDL_CreateRenderer(
             window->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

@@ -14,9 +14,12 @@ namespace sancak {
 
 class Window : public Canvas {
 public:
+    // Says nothing where there is none.
+    static bool hasDisplay();
     // In this order. Each says in the log why it fails.
     static bool findDisplay();
-    static std::unique_ptr<Window> open(std::string_view title, Size pixels);
+    static std::unique_ptr<Window> open(std::string_view title, Size pixels,
+                                        bool isResizable = true);
 
     void beginFrame();
     void present();

@@ -1,11 +1,14 @@
 // The program as the shell and the desktop meet it: options, signals and its window.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "e2e/player.h"
+#include "engine/message_box.h"
 
 namespace sancak::e2e {
 namespace {
@@ -21,6 +24,41 @@ std::map<std::string, std::string> filesIn(const std::string& folder) {
         files[entry.path().filename()] = contentsOf(entry.path());
     }
     return files;
+}
+
+// The programs that are drawing on that display, or could: all that have it in their environment.
+int programsOn(const Display& display) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string environment = '\0' + contentsOf(entry.path() / "environ");
+        count += environment.find('\0' + display.variable() + '\0') != environment.npos;
+    }
+    return count;
+}
+
+bool isSamePicture(const Bitmap& one, const Bitmap& other) {
+    if (one.width() != other.width() || one.height() != other.height()) return false;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.at(x, y) != other.at(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+// As Display::find knows colours: at their brightest.
+Colour brightest(Colour colour) {
+    const int top = std::max({colour.r, colour.g, colour.b});
+    const auto raised = [top](int part) { return static_cast<std::uint8_t>(part * 255 / top); };
+    return {raised(colour.r), raised(colour.g), raised(colour.b)};
+}
+
+// The box that a refused copy shows, once it is on the screen. Nothing else there has its name.
+Words onTheBox(Words deed) {
+    Words command{"search", "--sync", "--onlyvisible", "--name", "Sancak"};
+    command.insert(command.end(), deed.begin(), deed.end());
+    return command;
 }
 
 TEST_F(Program, AnswersOrRefusesInOneLine) {
@@ -86,8 +124,7 @@ TEST_F(Program, HoldsItsSaveAgainstASecondCopyUntilItEnds) {
     // At a desk of its own, the second copy is told so in a box, which its player closes.
     Player second("Orhan");
     second.launch(onTheSave);
-    second.display.xdotool(
-        {"search", "--sync", "--name", "Sancak", "windowfocus", "--sync", "%1", "key", "Return"});
+    second.display.xdotool(onTheBox({"windowfocus", "--sync", "%1", "key", "Return"}));
     EXPECT_EQ(second.game->exitStatus(), EXIT_FAILURE);
     EXPECT_THAT(second.game->errors(),
                 MatchesRegex("sancak: another game has the save in " + save.path() +
@@ -100,6 +137,63 @@ TEST_F(Program, HoldsItsSaveAgainstASecondCopyUntilItEnds) {
     second.launch(onTheSave);
     ASSERT_TRUE(second.waitUntil("the menu", second.sees(kQuitButton)));
     EXPECT_TRUE(second.quit());
+}
+
+// However the refused copy ends, by its player or by a signal, its box goes with it, and so does
+// every process that it started.
+TEST_F(Program, TheRefusedCopyLeavesNothingBehindHoweverItEnds) {
+    struct Ending {
+        const char* name;
+        std::function<void(Player&)> deed;
+        int status;
+    };
+    const auto pressing = [](const char* key) {
+        return [key](Player& player) {
+            player.display.xdotool(onTheBox({"windowfocus", "--sync", "%1", "key", key}));
+        };
+    };
+    const auto signalling = [](int signal) {
+        return [signal](Player& player) {
+            player.display.xdotool(onTheBox({}));
+            player.game->send(signal);
+        };
+    };
+    const auto clicking = [](Player& player) {
+        const Colour button = brightest(kMessageButtonFace);
+        ASSERT_TRUE(player.waitUntil("the box's button",
+                                     [&] { return player.display.find(button).has_value(); }));
+        const Rect patch = player.display.find(button).value();
+        player.display.tap((patch.low + patch.high) / 2);
+    };
+    const Ending endings[]{
+        {"Return", pressing("Return"), EXIT_FAILURE},
+        {"Escape", pressing("Escape"), EXIT_FAILURE},
+        {"a click on the button", clicking, EXIT_FAILURE},
+        {"SIGINT", signalling(SIGINT), 128 + SIGINT},
+        {"SIGTERM", signalling(SIGTERM), 128 + SIGTERM},
+        {"SIGHUP", signalling(SIGHUP), 128 + SIGHUP},
+        {"SIGKILL", signalling(SIGKILL), 128 + SIGKILL},
+    };
+
+    const TemporaryFolder save;
+    const Words onTheSave{"--save-dir", save.path()};
+    Player first("Osman");
+    first.launch(onTheSave);
+    ASSERT_TRUE(first.waitUntil("the menu", first.sees(kQuitButton)));
+
+    Player second("Orhan");
+    const Bitmap empty = second.display.picture();
+    for (const auto& [name, deed, status] : endings) {
+        SCOPED_TRACE(name);
+        second.launch(onTheSave);
+        deed(second);
+        EXPECT_EQ(second.game->exitStatus(), status);
+        EXPECT_THAT(second.game->errors(), MatchesRegex("sancak: another game has [^\n]*\n"));
+        EXPECT_TRUE(eventually([&] { return isSamePicture(second.display.picture(), empty); }))
+            << "the box is still on the screen";
+        EXPECT_EQ(programsOn(second.display), 0);
+    }
+    EXPECT_TRUE(first.quit());
 }
 
 TEST_F(Program, AResizedWindowTakesTapsWhereItShowsItsButtons) {
