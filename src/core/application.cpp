@@ -1,6 +1,5 @@
 #include "core/application.h"
 
-
 #include "core/intro_scenes.h"
 #include "core/the_game.h"
 #include "engine/audio.h"
