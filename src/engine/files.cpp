@@ -83,6 +83,21 @@ Taking take(const std::string& name, HeldFolder& into) {
     return Taking::Taken;
 }
 
+// The file that is really written may lie in another folder, where the save is a link, and that
+// folder must be this game's too. Where the save folder itself could not be held, nor can it.
+SaveHold holdWrittenFolder() {
+    const std::string written =
+        fs::path(followLinks(fs::path(saveFolder) / kSaveFileName)).parent_path();
+    struct stat status {};
+    struct stat saves {};
+    if (stat(written.c_str(), &status) != 0 || hold.written.is(status)) return {};
+    if (stat(saveFolder.c_str(), &saves) == 0 && isOneFolder(status, saves)) return {};
+    HeldFolder other;
+    if (take(written, other) == Taking::HeldElsewhere) return {SaveHold::HeldElsewhere, written};
+    hold.written = std::move(other);
+    return {};
+}
+
 constexpr const char* kBakedTexts = "texts.txt";
 
 }  // namespace
@@ -155,17 +170,7 @@ SaveHold holdSaveFolder() {
     } else if (!hold.folder.standsAt(saveFolder)) {
         return {SaveHold::Moved, withoutSlash(saveFolder)};
     }
-
-    // The file that is really written may lie in another folder, which must be this game's too.
-    const std::string written = fs::path(followLinks(writablePath() + kSaveFileName)).parent_path();
-    struct stat status {};
-    struct stat saves {};
-    if (stat(written.c_str(), &status) != 0 || hold.written.is(status)) return {};
-    if (stat(saveFolder.c_str(), &saves) == 0 && isOneFolder(status, saves)) return {};
-    HeldFolder other;
-    if (take(written, other) == Taking::HeldElsewhere) return {SaveHold::HeldElsewhere, written};
-    hold.written = std::move(other);
-    return {};
+    return holdWrittenFolder();
 }
 
 }  // namespace sancak
