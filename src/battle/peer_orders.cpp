@@ -84,9 +84,10 @@ void deliver(BattleScene& battle, const Order& order) {
 
 void BattleScene::readPeerOrders() {
     for (const Order& order : Inbox::battleOrders.take()) deliver(*this, order);
+    // The peer's going ends the battle whatever its state; once it is won or lost, that is no news.
     if (TheGame::isMultiplayer && PeerLink::hasJustEnded()) {
         skipRequestedByPeer = true;
-        TheGame::isPeerGoneUntold = true;
+        if (!isDecided()) TheGame::isPeerGoneUntold = true;
     }
 }
 

@@ -53,12 +53,21 @@ void startAsGuest() {
 
 }  // namespace
 
+// The link may have broken or come up since the chart was drawn: a battle of the duel's chart is
+// then not fought alone, nor one of the player's own fought as a duel where no duel opens it.
 void MenuScene::goToBattle() {
+    if (!goButton->isVisible()) return;
+    const bool isDuel = PeerLink::isLinked();
+    if (TheGame::isMultiplayer && !isDuel) {
+        TheGame::isPeerGoneUntold = true;
+        updateNetworkPlayerButtons();
+        tellThatThePeerHasGone();
+        return;
+    }
     const Battle& battle = TheGame::currentlySelectedBattle;
-    const bool isOpen = TheGame::isMultiplayer ? battle.isUnlockedInMulti : battle.isUnlocked;
-    if (!isOpen || !goButton->isVisible()) return;
+    if (!(isDuel ? battle.isUnlockedInMulti : battle.isUnlocked)) return;
 
-    TheGame::isMultiplayer = PeerLink::isLinked();
+    TheGame::isMultiplayer = isDuel;
     if (!TheGame::isMultiplayer && askForMissingNeed()) return;
     if (applyGoCodes()) return;
 

@@ -130,8 +130,9 @@ void MenuScene::askToPlay(const NetworkPlayer& player) {
     updateNetworkPlayerButtons();
 }
 
-// The battle ended by itself when the link broke, and the player would not know why. As with every
-// notice, a menu that is leaving keeps it for the next one, and the menu comes to rest behind it.
+// The battle ended by itself when the link broke, or did not begin, and the player would not know
+// why. As with every notice, a menu that is leaving keeps it for the next one, and the menu comes
+// to rest behind it.
 void MenuScene::tellThatThePeerHasGone() {
     if (isMessageWindowShown || isLeavingScene || !TheGame::isPeerGoneUntold) return;
     TheGame::isPeerGoneUntold = false;

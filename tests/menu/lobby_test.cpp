@@ -253,11 +253,49 @@ TEST_F(Lobby, ABrokenLinkGivesBackTheOwnCampaignAndAllowsANewPairing) {
     }
 }
 
+// Go tapped in the instant after the peer has gone, before the chart has turned back to the
+// player's own: the duel's battle is not fought alone, where it would pay for a battle his campaign
+// has not opened, nor is even the one that both charts open.
+TEST_F(Lobby, StartsNoBattleOfTheDuelsChartOnceThePeerHasGone) {
+    for (const int number : {0, 1}) {
+        SCOPED_TRACE(number);
+        battlesStarted = 0;
+        open({{"SeignioryName", "Kayı"}, {"CompletedBattle_mlt_0_0", "true"}});
+        pair();
+        pickBattle(number);
+        ASSERT_TRUE(menu().goButton->isVisible());
+
+        wire.isLinkUp = false;
+        PeerLink::reportBroken();
+        tap(menu().goButton);
+        EXPECT_EQ(battlesStarted, 0);
+        EXPECT_FALSE(TheGame::isMultiplayer);
+        ASSERT_TRUE(menu().isMessageWindowShown);
+        EXPECT_EQ(menu().messageWindowLabel->text(),
+                  "The other player has gone.\nThe battle cannot go on.");
+        tap(menu().messageWindowOkButton);
+        EXPECT_FALSE(menu().isMessageWindowShown);
+        EXPECT_EQ(TheGame::getValueForKeyDB("CompletedBattle_0_1"), "");
+
+        wire.isLinkUp = true;
+        game.show(std::make_unique<Scene>());
+        game.relaunch();
+    }
+}
+
 // A duel fought on a real field, from the chart and back to it. Before it the player has the pace
 // and the items that he chose in his own last battle.
 class DuelEnding : public Lobby {
 protected:
-    enum class Ending { Won, Lost, Left, PeerLeft, PeerGone };
+    enum class Ending {
+        Won,
+        Lost,
+        Left,
+        PeerLeft,
+        PeerGone,
+        PeerGoneAfterVictory,
+        PeerGoneAfterDefeat
+    };
 
     DuelEnding() : formerMenu_(std::exchange(Scenes::menu, MenuScene::createScene)) {
         Scenes::battle = BattleScene::createScene;
@@ -319,6 +357,8 @@ protected:
         {Ending::Left, "left by the player"},
         {Ending::PeerLeft, "left by the peer"},
         {Ending::PeerGone, "the peer gone"},
+        {Ending::PeerGoneAfterVictory, "the peer gone while the victory stands"},
+        {Ending::PeerGoneAfterDefeat, "the peer gone while the defeat stands"},
     };
 
 private:
@@ -339,11 +379,23 @@ private:
             tap(battle.exitButton, 0);
             break;
         case Ending::PeerLeft: Inbox::post({OrderType::SkipSceneOrderMessage}); break;
-        case Ending::PeerGone:
-            wire.isLinkUp = false;
-            PeerLink::reportBroken();
+        case Ending::PeerGone: breakTheLink(); break;
+        case Ending::PeerGoneAfterVictory:
+            battle.completeTheBattle();
+            game.advance(2);
+            breakTheLink();
+            break;
+        case Ending::PeerGoneAfterDefeat:
+            battle.looseTheBattle();
+            game.advance(2);
+            breakTheLink();
             break;
         }
+    }
+
+    void breakTheLink() {
+        wire.isLinkUp = false;
+        PeerLink::reportBroken();
     }
 
     Scenes::Factory formerMenu_;
@@ -361,7 +413,8 @@ TEST_F(DuelEnding, GivesThePlayerBackHisPaceAndItems) {
 }
 
 // A player whose peer has gone would otherwise find himself on the chart without knowing why. He
-// hears of it once, in his language; when the duel ended in any other way there is nothing to say.
+// hears of it once, in his language; when the duel ended in any other way, or had been won or lost
+// before the peer went, there is nothing to say.
 TEST_F(DuelEnding, TellsOnceThatThePeerHasGone) {
     const struct {
         Language language;
