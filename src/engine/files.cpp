@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "engine/descriptor.h"
@@ -26,18 +27,20 @@ bool isOneFolder(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// A folder that this process holds against other games. The kernel lets the lock go with the last
-// descriptor of the open folder, when the process ends.
+// A folder that this process holds against other games, known by its identity, so that one put in
+// its place is not taken for it. The kernel lets the lock go with the last descriptor of the open
+// folder, when the process ends. A folder that could not be locked is still known.
 struct HeldFolder {
-    Descriptor folder;
-    struct stat identity {};
+    std::string name;
+    std::optional<struct stat> identity;
+    Descriptor lock;
 
-    explicit operator bool() const { return static_cast<bool>(folder); }
-    bool is(const struct stat& status) const { return folder && isOneFolder(status, identity); }
+    bool isKnown() const { return identity.has_value(); }
+    bool is(const struct stat& status) const { return identity && isOneFolder(status, *identity); }
     // Whether the folder at that name is still this one, and not one put in its place.
-    bool standsAt(const std::string& name) const {
+    bool standsAt(const std::string& at) const {
         struct stat status {};
-        return stat(name.c_str(), &status) == 0 && is(status);
+        return stat(at.c_str(), &status) == 0 && is(status);
     }
 };
 
@@ -69,29 +72,44 @@ Taking cannotHold(const std::string& folder) {
     return Taking::Unholdable;
 }
 
+// Even where the folder cannot be opened or locked, it is known from then on by what stands at its
+// name now.
 Taking take(const std::string& name, HeldFolder& into) {
     Descriptor folder(open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat status {};
-    if (!folder || fstat(folder.get(), &status) != 0) return cannotHold(name);
+    if (!folder) {
+        const int reason = errno;
+        if (stat(name.c_str(), &status) == 0) into = {name, status, {}};
+        errno = reason;
+        return cannotHold(name);
+    }
+    if (fstat(folder.get(), &status) != 0) return cannotHold(name);
     int locked = 0;
     do {
         locked = flock(folder.get(), LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0 && errno == EWOULDBLOCK) return Taking::HeldElsewhere;
-    if (locked != 0) return cannotHold(name);
-    into = {std::move(folder), status};
-    return Taking::Taken;
+    const bool isLocked = locked == 0;
+    into = {name, status, isLocked ? std::move(folder) : Descriptor()};
+    return isLocked ? Taking::Taken : cannotHold(name);
 }
 
 // The file that is really written may lie in another folder, where the save is a link, and that
-// folder must be this game's too. Where the save folder itself could not be held, nor can it.
+// folder must be this game's too. Once taken it is known as the save folder is: where it has been
+// moved, or the link now leads elsewhere, nothing is written there. A file in the save folder
+// itself, as after a link to a device has been set aside, is the save folder's to answer for.
 SaveHold holdWrittenFolder() {
     const std::string written =
         fs::path(followLinks(fs::path(saveFolder) / kSaveFileName)).parent_path();
     struct stat status {};
     struct stat saves {};
-    if (stat(written.c_str(), &status) != 0 || hold.written.is(status)) return {};
-    if (stat(saveFolder.c_str(), &saves) == 0 && isOneFolder(status, saves)) return {};
+    const bool stands = stat(written.c_str(), &status) == 0;
+    if (stands && stat(saveFolder.c_str(), &saves) == 0 && isOneFolder(status, saves)) return {};
+    if (hold.written.isKnown()) {
+        if (stands && hold.written.is(status)) return {};
+        return {SaveHold::Moved, hold.written.name};
+    }
+    if (!stands) return {};
     HeldFolder other;
     if (take(written, other) == Taking::HeldElsewhere) return {SaveHold::HeldElsewhere, written};
     hold.written = std::move(other);
@@ -153,7 +171,7 @@ std::optional<std::string> readAsset(std::string_view name) {
 
 std::string writablePath() {
     // A held folder that has been moved away is not made anew at its old name.
-    if (!hold.folder || hold.name != saveFolder) {
+    if (!hold.folder.isKnown() || hold.name != saveFolder) {
         std::error_code reportedByTheWrite;
         fs::create_directories(saveFolder, reportedByTheWrite);
     }
@@ -163,7 +181,7 @@ std::string writablePath() {
 SaveHold holdSaveFolder() {
     // Let go first, so that the same folder under another name is not held against itself.
     if (hold.name != saveFolder) hold = {.name = saveFolder};
-    if (!hold.folder) {
+    if (!hold.folder.isKnown()) {
         if (take(writablePath(), hold.folder) == Taking::HeldElsewhere) {
             return {SaveHold::HeldElsewhere, withoutSlash(saveFolder)};
         }

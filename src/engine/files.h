@@ -29,7 +29,7 @@ inline constexpr const char* kSaveFileName = "db2.txt";
 // Whether this process may read and write its save, and if not, why.
 struct SaveHold {
     enum Refusal { None, HeldElsewhere, Moved } refusal = None;
-    // The folder that another program holds, or the save folder that has gone from its name.
+    // The folder that another program holds, or the held folder that has gone from its name.
     std::string folder;
 
     explicit operator bool() const { return refusal == None; }
@@ -38,10 +38,11 @@ struct SaveHold {
 // Makes the save folder when it is not there and holds it for this process until the process
 // ends, however it ends, so that no other program reads or writes a save there meanwhile; and so
 // the folder of the file that the save leads to, where it is a link into another. Refused when
-// another program holds one of them, or when the held save folder has been moved or renamed, so
-// that whatever now has its name is not written. A process holds one save at a time, and may take
-// its own again under another name. Where a folder cannot be opened, or its file system keeps no
-// locks, there is nothing to hold: the log says so once, and the answer is yes.
+// another program holds one of them, or when either has been moved or renamed, so that whatever
+// now has its name is not written. A process holds one save at a time, and may take its own again
+// under another name. Where a folder cannot be opened, or its file system keeps no locks, there is
+// nothing to hold: the log says so once, and the answer is yes; the folder is known all the same,
+// and one put in its place is not written.
 SaveHold holdSaveFolder();
 
 }  // namespace sancak

@@ -331,7 +331,10 @@ TEST_F(SaveStore, ASaveThatIsALinkStaysOneAndItsFileIsWritten) {
         fs::remove(elsewhere.path() + "/folder");
         fs::create_directory_symlink("sync", elsewhere.path() + "/folder");
         if (saved) std::ofstream(linked, std::ios::binary) << *saved;
-        fs::remove(file());
+        // A game knows the folder that its link led to when it took it, until it quits: each case
+        // is a game of its own, on a save folder of its own.
+        const TemporaryFolder saves;
+        setFolders(bakedAssets(), saves.path());
         fs::create_symlink(target, file());
         game.relaunch();
         EXPECT_EQ(TheGame::getValueForKeyDB("Gold"), gold);
@@ -686,42 +689,60 @@ TEST_F(SaveStore, TheFolderOfTheFileThatALinkLeadsToIsHeldToo) {
     EXPECT_TRUE(fs::is_symlink(elsewhere.path() + "/second/db2.txt"));
 }
 
-// A game whose save folder is moved away does not follow its old name into another folder.
-TEST_F(SaveStore, ASaveFolderMovedAwayIsNoLongerWrittenByName) {
+// A game whose save folder is moved away does not follow its old name into another folder; nor,
+// where its save is a link, does it follow the link into a folder put in place of the one that the
+// link led to when the game took it.
+TEST_F(SaveStore, AFolderMovedAwayIsNoLongerWrittenByName) {
     namespace fs = std::filesystem;
-    const TemporaryFolder elsewhere;
-    const std::string folder = elsewhere.path() + "/save";
-    const std::string moved = elsewhere.path() + "/moved";
-    setFolders(bakedAssets(), folder);
-    resetTheGame();
-    ASSERT_TRUE(GameApplication::holdSave());
-    ASSERT_TRUE(TheGame::setIntValueForKeyDB("Gold", 5));
-    fs::rename(folder, moved);
-    const std::string ours = contents(moved + "/db2.txt");
+    enum class Newcomer { None, Holding, Gone };
+    for (const bool isLinked : {false, true}) {
+        SCOPED_TRACE(isLinked ? "the folder that the save's link leads to" : "the save folder");
+        const TemporaryFolder elsewhere;
+        const std::string save = elsewhere.path() + "/save";
+        const std::string folder = (isLinked ? save + "/.." : elsewhere.path()) + "/a";
+        const std::string moved = elsewhere.path() + "/moved";
+        fs::create_directories(elsewhere.path() + "/a");
+        if (isLinked) {
+            fs::create_directories(save);
+            fs::create_symlink("../a/db2.txt", save + "/db2.txt");
+        }
+        setFolders(bakedAssets(), isLinked ? save : elsewhere.path() + "/a");
+        resetTheGame();
+        ASSERT_TRUE(GameApplication::holdSave());
+        ASSERT_TRUE(TheGame::setIntValueForKeyDB("Gold", 5));
+        fs::rename(elsewhere.path() + "/a", moved);
+        const std::string ours = contents(moved + "/db2.txt");
+        ASSERT_NE(ours, "");
 
-    for (const bool isTaken : {false, true}) {
-        SCOPED_TRACE(isTaken ? "by a folder that a newcomer holds" : "by nothing");
-        std::optional<Descriptor> newcomer;
-        if (isTaken) {
-            elsewhere.write("save/db2.txt", scrambled("Gold=9%"));
-            newcomer.emplace(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            ASSERT_EQ(flock(newcomer->get(), LOCK_EX | LOCK_NB), 0);
+        for (const Newcomer newcomer : {Newcomer::None, Newcomer::Holding, Newcomer::Gone}) {
+            SCOPED_TRACE(newcomer == Newcomer::None      ? "nothing at the old name"
+                         : newcomer == Newcomer::Holding ? "a newcomer's folder, held"
+                                                         : "a newcomer's folder, let go");
+            std::optional<Descriptor> hold;
+            if (newcomer != Newcomer::None) {
+                elsewhere.write("a/db2.txt", scrambled("Gold=9%"));
+                hold.emplace(open((elsewhere.path() + "/a").c_str(), O_RDONLY | O_DIRECTORY));
+                ASSERT_EQ(flock(hold->get(), LOCK_EX | LOCK_NB), 0);
+                if (newcomer == Newcomer::Gone) hold.reset();
+            }
+            const LogCapture log;
+            EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 7));
+            EXPECT_THAT(log.lines(),
+                        testing::ElementsAre(testing::HasSubstr(
+                            folder + " has been moved or renamed since this game took it")));
+            EXPECT_TRUE(TheGame::isProgressUnsaved);
+            EXPECT_EQ(fs::exists(elsewhere.path() + "/a"), newcomer != Newcomer::None);
+            if (newcomer != Newcomer::None) {
+                EXPECT_EQ(contents(elsewhere.path() + "/a/db2.txt"), scrambled("Gold=9%"));
+                fs::remove_all(elsewhere.path() + "/a");
+            }
+            EXPECT_EQ(contents(moved + "/db2.txt"), ours);
         }
-        const LogCapture log;
-        EXPECT_FALSE(TheGame::setIntValueForKeyDB("Gold", 7));
-        EXPECT_THAT(log.lines(),
-                    testing::ElementsAre(testing::HasSubstr(
-                        folder + " has been moved or renamed since this game took it")));
-        EXPECT_TRUE(TheGame::isProgressUnsaved);
-        EXPECT_EQ(fs::exists(folder), isTaken);
-        if (isTaken) {
-            EXPECT_EQ(contents(folder + "/db2.txt"), scrambled("Gold=9%"));
-        }
-        EXPECT_EQ(contents(moved + "/db2.txt"), ours);
     }
 }
 
-// A folder that may be written and searched but not read cannot be opened to be locked.
+// A folder that may be written and searched but not read cannot be opened to be locked. It is
+// known all the same: once moved away, it is not made again at its old name.
 TEST_F(SaveStore, SaysSoOnceWhereNoHoldCanBeTaken) {
     namespace fs = std::filesystem;
     const TemporaryFolder elsewhere;
@@ -731,7 +752,7 @@ TEST_F(SaveStore, SaysSoOnceWhereNoHoldCanBeTaken) {
     // The system lets its administrator read any folder, so the test plays an ordinary user.
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0) {
-        fs::permissions(elsewhere.path(), fs::perms(0711));
+        ASSERT_EQ(chown(elsewhere.path().c_str(), kNobody, kNobody), 0);
         ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
     }
     const pid_t player = fork();
@@ -748,11 +769,21 @@ TEST_F(SaveStore, SaysSoOnceWhereNoHoldCanBeTaken) {
                                                     " against other games, so one started on it "
                                                     "could write over this one's progress: "
                                                     "Permission denied"};
-        _exit(isOrdinary && isPlayed && isToldOnce ? 0 : 1);
+        const std::string moved = elsewhere.path() + "/moved";
+        const bool isMovedLeftAlone =
+            rename(folder.c_str(), moved.c_str()) == 0 &&
+            !TheGame::setIntValueForKeyDB("Gold", 7) && !fs::exists(folder) &&
+            TheGame::decrypt(contents(moved + "/db2.txt"), key) == "Gold=6%" &&
+            log.lines().back() ==
+                "Not saving: " + folder + " has been moved or renamed since this game took it";
+        _exit((isOrdinary ? 0 : 1) | (isPlayed ? 0 : 2) | (isToldOnce ? 0 : 4) |
+              (isMovedLeftAlone ? 0 : 8));
     }
     int status = 0;
     ASSERT_EQ(waitpid(player, &status, 0), player);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "status " << status << " (1: not an ordinary user, 2: not played, 4: not told once, "
+        << "8: the moved folder was not left alone)";
 }
 
 TEST_F(SaveStore, EachModeAndSideRecordsItsOwnVictories) {
