@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
 
     logDebug("main", "main");
     Desktop desktop(options->assets, options->saveFolder);
-    if (!GameApplication::holdSave()) return EXIT_FAILURE;
+    // The save folder is made, and its save begun, only by a game that can be played.
+    if (!Desktop::findDisplay() || !GameApplication::holdSave()) return EXIT_FAILURE;
     Scenes::menu = MenuScene::createScene;
     Scenes::battle = BattleScene::createScene;
     GameApplication application;

@@ -71,6 +71,10 @@ bool Desktop::run(Application& application, std::string_view title, std::optiona
     return true;
 }
 
+bool Desktop::findDisplay() {
+    return Window::findDisplay();
+}
+
 void Desktop::showMessage(const std::string& title, const std::string& text,
                           const std::string& button) {
     runMessageBox(title, text, button);

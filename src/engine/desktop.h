@@ -26,6 +26,10 @@ public:
     void showMessage(const std::string& title, const std::string& text,
                      const std::string& button) override;
 
+    // Whether the game's window can be opened here; the log says so when it cannot. A start that
+    // cannot show the game asks this before it makes anything.
+    static bool findDisplay();
+
     // Launches the application and runs it until it quits. With a phone's size, a view of that size
     // is there before the launch. False when it could not be started.
     bool run(Application& application, std::string_view title, std::optional<Size> phone);

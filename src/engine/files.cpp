@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -116,6 +117,25 @@ SaveHold holdWrittenFolder() {
     return {};
 }
 
+// Empty where a folder stands at that name, or where the making of one would begin in a folder
+// that may be written. A link that leads nowhere would only answer "File exists".
+std::string whyNoFolderCanBeAt(const std::string& folder) {
+    std::error_code error;
+    const fs::path wanted = fs::absolute(withoutSlash(folder), error);
+    if (error) return error.message();
+    for (fs::path at = wanted;; at = at.parent_path()) {
+        const fs::file_status found = fs::symlink_status(at, error);
+        if (found.type() == fs::file_type::not_found && at != at.parent_path()) continue;
+        if (fs::is_symlink(found) && !fs::exists(at, error)) {
+            return "the link " + at.string() + " leads to " + fs::read_symlink(at, error).string() +
+                   ", which is not there";
+        }
+        if (!fs::is_directory(at, error)) return error ? error.message() : "Not a directory";
+        if (at == wanted || access(at.c_str(), W_OK | X_OK) == 0) return "";
+        return std::strerror(errno);
+    }
+}
+
 constexpr const char* kBakedTexts = "texts.txt";
 
 }  // namespace
@@ -141,10 +161,8 @@ bool holdsBakedAssets(const std::string& folder) {
 }
 
 bool canKeepSaves(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error && fs::is_directory(folder, error)) return true;
-    const std::string reason = error ? error.message() : "Not a directory";
+    const std::string reason = whyNoFolderCanBeAt(folder);
+    if (reason.empty()) return true;
     logLine("sancak: progress cannot be kept in %s: %s", folder.c_str(), reason.c_str());
     return false;
 }

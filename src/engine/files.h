@@ -10,8 +10,9 @@ namespace sancak {
 void setFolders(std::string assets, std::string saves);
 
 // Whether a folder can serve the game before it starts: one that the bake has filled, and one in
-// which a save can be kept, made where it is not there yet. False, with one line in the log that
-// says what is wrong, when it cannot.
+// which a save can be kept, or made where it is not there yet. Neither makes anything, so that a
+// start that fails later leaves nothing behind. False, with one line in the log that says what is
+// wrong, when it cannot.
 bool holdsBakedAssets(const std::string& folder);
 bool canKeepSaves(const std::string& folder);
 

@@ -147,7 +147,10 @@ void MenuScene::touchMoved(const Touch& touch) {
     } else if (isLandscapeHeld) {
         dragOverview(dx);
     }
-    if (TheGame::touchesSprite(touch, fightMapSprite)) dragMap(kDragSpeed * dx);
+    // Nor is the chart dragged behind the message window.
+    if (!isMessageWindowShown && TheGame::touchesSprite(touch, fightMapSprite)) {
+        dragMap(kDragSpeed * dx);
+    }
 }
 
 void MenuScene::touchEnded(const Touch& touch) {

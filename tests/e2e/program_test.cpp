@@ -68,10 +68,13 @@ TEST_F(Program, AnswersOrRefusesInOneLine) {
         std::string complaint;
     };
     const TemporaryFolder empty;
+    const TemporaryFolder home;
     const TemporaryFolder sources;
     sources.write("texts/menu.txt", "Campaign");
     const std::string assets = std::filesystem::absolute(bakedAssets());
     const std::string aFile = assets + "/texts.txt";
+    const std::string dangling = sources.path() + "/gone";
+    std::filesystem::create_directory_symlink(sources.path() + "/moved", dangling);
     const Case cases[]{
         {.arguments = {"--help"}, .output = ".*--assets.*--save-dir.*--phone.*--version.*"},
         {.arguments = {"--version"}, .output = "Sancak " SANCAK_VERSION "\n"},
@@ -84,7 +87,14 @@ TEST_F(Program, AnswersOrRefusesInOneLine) {
          .complaint = "progress cannot be kept in " + aFile + ": Not a directory"},
         {.arguments = {"--assets", assets, "--save-dir", aFile + "/save"},
          .complaint = "progress cannot be kept in "},
+        {.arguments = {"--assets", assets, "--save-dir", dangling},
+         .complaint = "progress cannot be kept in " + dangling + ": the link " + dangling +
+                      " leads to " + sources.path() + "/moved, which is not there"},
+        {.arguments = {"--assets", assets, "--save-dir", dangling + "/save"},
+         .complaint = "progress cannot be kept in [^ ]*: the link " + dangling + " leads to "},
         {.arguments = {"--assets", assets}, .complaint = "there is no display"},
+        {.arguments = {"--assets", assets, "--save-dir", home.path() + "/saves/new"},
+         .complaint = "there is no display"},
         {.arguments = {"--assets", assets, "--phone", "800x360"},
          .complaint = "there is no display"},
     };
@@ -93,12 +103,14 @@ TEST_F(Program, AnswersOrRefusesInOneLine) {
     for (auto [command, output, complaint] : cases) {
         SCOPED_TRACE(testing::PrintToString(command));
         command.insert(command.begin(), program());
-        Process run(network, command);
+        Process run(network, command, {"HOME=" + home.path()});
         const bool isRefused = !complaint.empty();
         EXPECT_EQ(run.exitStatus(), isRefused ? EXIT_FAILURE : EXIT_SUCCESS);
         EXPECT_THAT(run.output(), MatchesRegex(output));
         EXPECT_THAT(run.errors(),
                     MatchesRegex(isRefused ? "sancak: " + complaint + "[^\n]*\n" : ""));
+        // Not even the folders of a save: a game that does not start leaves nothing.
+        EXPECT_TRUE(std::filesystem::is_empty(home.path()));
     }
 }
 

@@ -207,6 +207,35 @@ TEST_F(Menu, TellsOnceThatProgressCouldNotBeSaved) {
     }
 }
 
+// Back from a battle whose victory was not saved, the notice stands over the chart. A finger on it
+// is for its button; the chart stays where it was, wherever the drag began, and after OK too.
+TEST_F(Menu, TheChartStaysStillBehindTheNotice) {
+    open(withVictories(3));
+    blockSaving(true);
+    TheGame::recordCompletedBattleDB(0, 3);
+    TheGame::aBattleFoughtYet = true;
+    game.show(MenuScene::createScene());
+    game.advance(5);
+    ASSERT_TRUE(menu().isMessageWindowShown);
+    ASSERT_TRUE(menu().fightLayer->isVisible());
+    const Vec2 rest = menu().fightMapSprite->position();
+    const Vec2 onTheNotice = menu().messageWindow->toScreen(menu().messageWindow->size().centre());
+    const Vec2 onTheChart = menu().fightMapSprite->toScreen({0, 0}) + Vec2{50, 50};
+    for (const Vec2 from : {onTheNotice, onTheChart}) {
+        game.drag(from, from + Vec2{400, 0});
+        game.drag(from, from - Vec2{400, 0});
+        game.advance(1);
+        EXPECT_EQ(menu().fightMapSprite->position(), rest);
+    }
+    blockSaving(false);
+    tap(menu().messageWindowOkButton);
+    EXPECT_EQ(menu().fightMapSprite->position(), rest);
+
+    // Where no window stands, the same drag moves it.
+    game.drag(onTheChart, onTheChart + Vec2{400, 0});
+    EXPECT_NE(menu().fightMapSprite->position(), rest);
+}
+
 TEST_F(Menu, AFlagRebuildsTheMenuInItsLanguage) {
     open();
     tap(menu().flags[Language::Russian]);
