@@ -4,7 +4,7 @@ set -u
 program=$1
 assets=${SANCAK_ASSETS:-$(dirname "$program")/assets}
 scratch=$(mktemp -d)
-trap 'kill -KILL ${holder:-} 2> /dev/null; rm -rf "$scratch"' EXIT
+trap 'kill -KILL ${holder:-} ${stopped:-} 2> /dev/null; rm -rf "$scratch"' EXIT
 
 autoplay() { "$program" --assets "$assets" "$@"; }
 fail() { echo "FAILED: $*"; exit 1; }
@@ -24,9 +24,10 @@ units=$(autoplay --map "$scratch/mine.tmx" --dump)
     fail "an idle player's battle did not stop at its seconds"
 [[ $(autoplay --battle 0_9 --network guest) == *'"seconds":0,'* ]] || fail "a network battle was played"
 
-# One program at a time keeps a save, and the system lets go of a killed one's.
+# One program at a time keeps a save, and the system lets go of a killed one's. Nothing can take
+# a killed one's scratch folder away, so that is made among the test's.
 save=$scratch/save
-"$program" --assets "$assets" --campaign --save-dir "$save" > /dev/null &
+TMPDIR=$scratch "$program" --assets "$assets" --campaign --save-dir "$save" > /dev/null &
 holder=$!
 for _ in {1..600}; do [[ -e $save/db2.txt ]] && break; sleep 0.1; done
 complaint=$(autoplay --battle 0_9 --save-dir "$save" 2>&1) && fail "two played on one save"
@@ -35,6 +36,25 @@ complaint=$(autoplay --battle 0_9 --save-dir "$save" 2>&1) && fail "two played o
 kill -KILL $holder
 wait $holder 2> /dev/null
 [[ $(autoplay --battle 0_9 --save-dir "$save") == '{"battle":"0_9",'* ]] || fail "a killed game's save stays held"
+
+# A run stopped by a signal while it plays dies of it, with no result for the battle that it broke
+# off, and takes its scratch folder with it.
+for signal in INT TERM HUP; do
+    own=$scratch/stopped-by-$signal
+    mkdir "$own"
+    set -m # or the shell's job in the background would not hear SIGINT
+    TMPDIR=$own "$program" --assets "$assets" --battle 0_9 --policy idle --seconds 1000000 \
+        --shot "1:$own.png" > "$own.out" &
+    stopped=$!
+    set +m
+    for _ in {1..600}; do [[ -s $own.png ]] && break; sleep 0.1; done
+    kill -$signal $stopped
+    wait $stopped 2> /dev/null
+    status=$?
+    ((status == 128 + $(kill -l $signal))) || fail "SIG$signal ended the run with status $status"
+    [[ -z $(ls -A "$own") ]] || fail "SIG$signal left in TMPDIR: $(ls -AR "$own")"
+    [[ ! -s $own.out ]] || fail "the battle that SIG$signal broke off has a result: $(< "$own.out")"
+done
 
 # A victory that the save could not keep is not reported as kept.
 mkdir -p "$scratch/unsaved/db2.txt.new"

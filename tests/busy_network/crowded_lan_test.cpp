@@ -147,8 +147,9 @@ void pairRoundAfterRound(const Device& device, const Device& peer, int report, i
 
 class Child {
 public:
-    // The child waits until its cable is laid.
-    Child(const Device& device, const Device& peer, int report) {
+    // The child waits until its cable is laid. It is killed at the end, too soon to take its save
+    // folder away, so it makes that folder in the test's.
+    Child(const Device& device, const Device& peer, int report, const TemporaryFolder& scratch) {
         int toTest[2];
         int toChild[2];
         int hangUp[2];
@@ -157,6 +158,7 @@ public:
         EXPECT_EQ(pipe(hangUp), 0);
         id_ = fork();
         if (id_ == 0) {
+            setenv("TMPDIR", scratch.path().c_str(), 1);
             char word = 0;
             const bool isPrivate = unshare(CLONE_NEWNET) == 0;
             if (write(toTest[1], &isPrivate, 1) == 1 && read(toChild[0], &word, 1) == 1 &&
@@ -251,8 +253,9 @@ TEST(CrowdedLan, EveryPairingIsMadeOnBothSidesWhileAStrangerShouts) {
     }
     int report[2];
     ASSERT_EQ(pipe(report), 0);
-    const Child osman(kOsman, kOrhan, report[1]);
-    const Child orhan(kOrhan, kOsman, report[1]);
+    const TemporaryFolder scratch;
+    const Child osman(kOsman, kOrhan, report[1], scratch);
+    const Child orhan(kOrhan, kOsman, report[1], scratch);
     const Stranger stranger;
 
     for (int round = 0; round < kRounds; ++round) {

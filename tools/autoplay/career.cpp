@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/match.h"
+#include "autoplay/stop_signals.h"
 #include "core/the_game.h"
 #include "engine/log.h"
 #include "menu/ability_shop.h"
@@ -156,6 +157,8 @@ bool playCampaign(Windowless& game, const Options& options) {
     const auto play = [&](const Engagement& engagement) {
         BattleScene* battle = openBattle(game, options.seed + career.enter(engagement));
         if (battle != nullptr) fight(game, *battle, engagement.key(), options);
+        // A stopped run spends none of the gold in the save.
+        if (isStopping()) return false;
         career.regroup();
         return battle != nullptr;
     };

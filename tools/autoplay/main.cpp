@@ -6,6 +6,7 @@
 #include "autoplay/career.h"
 #include "autoplay/match.h"
 #include "autoplay/options.h"
+#include "autoplay/stop_signals.h"
 #include "core/application.h"
 #include "core/the_game.h"
 #include "engine/files.h"
@@ -111,5 +112,8 @@ int main(int count, char** arguments) {
     const auto options = parseOptions({arguments + 1, arguments + count});
     if (!options) return EXIT_FAILURE;
     if (options->help) std::fputs(kUsage, stdout);
-    return options->help || run(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    stopOnSignals();
+    const bool isDone = options->help || run(*options);
+    endByTheStoppingSignal();
+    return isDone ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/player/commander.h"
+#include "autoplay/stop_signals.h"
 #include "battle/battle_scene.h"
 #include "battle/map/loader.h"
 #include "core/the_game.h"
@@ -111,7 +112,7 @@ std::optional<Outcome> fight(Windowless& game, BattleScene& battle, const std::s
     Camera camera(game, options.shots);
     camera.shootUpTo(0);
 
-    while (outcomeOf(battle) == Outcome::Undecided && battle.tickCount < seconds) {
+    while (!isStopping() && outcomeOf(battle) == Outcome::Undecided && battle.tickCount < seconds) {
         const int second = battle.tickCount;
         game.advance(kStepSeconds, kStepSeconds);
         if (battle.tickCount == second) continue;
@@ -120,6 +121,8 @@ std::optional<Outcome> fight(Windowless& game, BattleScene& battle, const std::s
         if (battle.pausingWindowUp) battle.dismissThePauserMessage();
         if (options.policy != Policy::Idle) commander.command();
     }
+    // A battle broken off has no result.
+    if (isStopping()) return std::nullopt;
 
     constexpr std::array kOutcomes{"won", "lost", "undecided"};
     const Outcome outcome = outcomeOf(battle);

@@ -23,7 +23,8 @@ BattleScene* openBattle(Windowless& game, std::uint64_t seed, std::string_view s
 
 void printUnits(const BattleScene& battle);
 
-// Plays it out and prints its line. Nothing when a picture could not be saved.
+// Plays it out and prints its line. Nothing when a picture could not be saved, and neither line
+// nor outcome for a battle that a stop broke off.
 std::optional<Outcome> fight(Windowless& game, BattleScene& battle, const std::string& name,
                              const Options& options);
 
