@@ -174,6 +174,22 @@ std::optional<std::string> assetPath(std::string_view name) {
     return assetFolder / path;
 }
 
+std::optional<std::string> assetName(std::string_view path) {
+    if (!fs::path(path).is_absolute()) {
+        return assetPath(path) ? std::optional<std::string>(path) : std::nullopt;
+    }
+    if (path.find('\0') != std::string_view::npos) return std::nullopt;
+    // Followed to where they really are, so that neither ".." nor a link leads out unseen.
+    std::error_code fileError;
+    std::error_code folderError;
+    const fs::path file = fs::weakly_canonical(path, fileError);
+    const fs::path folder = fs::weakly_canonical(assetFolder, folderError);
+    if (fileError || folderError) return std::nullopt;
+    const fs::path name = file.lexically_relative(folder);
+    if (name.empty() || *name.begin() == "..") return std::nullopt;
+    return name;
+}
+
 std::optional<std::string> readAsset(std::string_view name) {
     const auto path = assetPath(name);
     if (!path) return std::nullopt;

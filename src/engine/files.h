@@ -18,6 +18,9 @@ bool canKeepSaves(const std::string& folder);
 
 // Nothing for a name that would lead out of the asset folder.
 std::optional<std::string> assetPath(std::string_view name);
+// The name in the asset folder of a file that a map names, as `assetPath` takes it; a map may
+// name one by its whole path. Nothing when that path, with its links followed, leads out.
+std::optional<std::string> assetName(std::string_view path);
 // The asset's bytes, or nothing when it is missing. Logs nothing.
 std::optional<std::string> readAsset(std::string_view name);
 

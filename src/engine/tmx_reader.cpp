@@ -143,8 +143,9 @@ public:
         return std::move(map_);
     }
 
-    bool refuse(const char* reason) const {
-        logLine("cannot load map %s: %s", file_.c_str(), reason);
+    // The file that the map names, as it names it, is what its maker can find and mend.
+    bool refuse(const char* reason, const char* file = "") const {
+        logLine("cannot load map %s: %s%s", file_.c_str(), reason, file);
         return false;
     }
 
@@ -188,12 +189,12 @@ private:
         std::string file = file_;
         pugi::xml_document external;
         if (const pugi::xml_attribute source = element.attribute("source")) {
-            file = besideFile(file_, source.value());
-            if (!assetPath(file))
-                return refuse("a tileset's file must lie inside the assets folder");
+            const auto name = assetName(besideFile(file_, source.value()));
+            if (!name) return refuse("a tileset's file must lie inside the assets folder");
+            file = *name;
             const auto text = readAsset(file);
             if (!text || !external.load_buffer(text->data(), text->size())) {
-                return refuse("a tileset's file is missing or broken");
+                return refuse("a tileset's file is missing or broken: ", source.value());
             }
             element = external.child("tileset");
         }
@@ -237,11 +238,12 @@ private:
         for (const pugi::xml_node element : group.children("object")) {
             pugi::xml_node model;
             if (const pugi::xml_attribute source = element.attribute("template")) {
-                if (!assetPath(besideFile(file_, source.value()))) {
-                    return refuse("an object's template must lie inside the assets folder");
+                const auto name = assetName(besideFile(file_, source.value()));
+                if (!name) return refuse("an object's template must lie inside the assets folder");
+                model = templateAt(*name);
+                if (!model) {
+                    return refuse("an object's template is missing or broken: ", source.value());
                 }
-                model = templateAt(source.value());
-                if (!model) return refuse("an object's template is missing or broken");
                 if (model.attribute("template")) {
                     return refuse("an object's template is itself made from a template");
                 }
@@ -257,8 +259,7 @@ private:
 
     // The template's object; null when the file is missing or holds anything but one whole
     // template with an object in it, such as a template cut short or with more after its end.
-    pugi::xml_node templateAt(std::string_view source) {
-        const std::string file = besideFile(file_, source);
+    pugi::xml_node templateAt(const std::string& file) {
         auto& document = templates_[file];
         if (!document) {
             document = std::make_unique<pugi::xml_document>();

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 
 #include "battle/map/loader_fixture.h"
@@ -52,8 +53,17 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
     assets.write("maps/empty.tx", "<template></template>");
     assets.write("maps/again.tx", "<template><object template='knight.tx'/></template>");
     assets.write("maps/nameless.tx", "<template><object width='20'/></template>");
-    assets.write("maps/plain.tsx", "<tileset tilewidth='100' tileheight='60'>"
-                                   "<image source='tile.png' width='100' height='60'/></tileset>");
+    const std::string plain = "<tileset tilewidth='100' tileheight='60'>"
+                              "<image source='tile.png' width='100' height='60'/></tileset>";
+    assets.write("maps/plain.tsx", plain);
+    // The same files through links: to a folder of the assets, and to one beside them.
+    assets.link(assets.path() + "/maps", "linked");
+    const TemporaryFolder elsewhere;
+    elsewhere.write("plain.tsx", plain);
+    elsewhere.write("knight.tx", knight);
+    assets.link(elsewhere.path(), "maps/away");
+    const std::string outside = assets.path() + "/maps/../../" +
+                                std::filesystem::path(elsewhere.path()).filename().string();
     const auto tiledFrom = [](const std::string& file) {
         return tmx("<tileset firstgid='1' source='" + file + "'/>");
     };
@@ -62,12 +72,19 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
     };
     const std::pair<std::string, std::string> refusals[]{
         {smallTiles, "has tiles of 50 by 30; a battle needs tiles of 100 by 60"},
-        {tiledFrom("gone.tsx"), "a tileset's file is missing or broken"},
-        {tiledFrom(assets.path() + "/maps/plain.tsx"),
+        {tiledFrom("gone.tsx"), "a tileset's file is missing or broken: gone.tsx"},
+        {tiledFrom(assets.path() + "/maps/gone.tsx"),
+         "a tileset's file is missing or broken: " + assets.path() + "/maps/gone.tsx"},
+        {tiledFrom(elsewhere.path() + "/plain.tsx"),
          "a tileset's file must lie inside the assets folder"},
-        {madeFrom("gone.tx"), "an object's template is missing or broken"},
+        {tiledFrom(outside + "/plain.tsx"), "a tileset's file must lie inside the assets folder"},
+        {tiledFrom(assets.path() + "/maps/away/plain.tsx"),
+         "a tileset's file must lie inside the assets folder"},
+        {madeFrom("gone.tx"), "an object's template is missing or broken: gone.tx"},
         {madeFrom("../../outside.tx"), "an object's template must lie inside the assets folder"},
-        {madeFrom(assets.path() + "/maps/knight.tx"),
+        {madeFrom(outside + "/knight.tx"),
+         "an object's template must lie inside the assets folder"},
+        {madeFrom(assets.path() + "/maps/away/knight.tx"),
          "an object's template must lie inside the assets folder"},
         {madeFrom("cut.tx"), "an object's template is missing or broken"},
         {madeFrom("junk.tx"), "an object's template is missing or broken"},
@@ -84,8 +101,16 @@ TEST_F(Loader, AMapThatABattleWouldMisreadIsRefusedWithItsReason) {
         EXPECT_THAT(reasons.lines(), Contains(HasSubstr("maps/chosen.tmx")).Times(1));
         EXPECT_THAT(reasons.lines(), Contains(HasSubstr(reason)));
     }
-    // The same tileset named from inside the assets serves.
-    EXPECT_EQ(loadMap(tiledFrom("plain.tsx"))->tileCountX, 40);
+    // Named from inside the assets, by its whole path too, the same files serve.
+    for (const std::string& map :
+         {tiledFrom("plain.tsx"), tiledFrom(assets.path() + "/maps/plain.tsx"),
+          tiledFrom(assets.path() + "/maps/away/../plain.tsx"),
+          tiledFrom(assets.path() + "/linked/plain.tsx"),
+          madeFrom(assets.path() + "/maps/knight.tx")}) {
+        const LogCapture reasons;
+        EXPECT_EQ(loadMap(map)->tileCountX, 40) << map;
+        EXPECT_THAT(reasons.lines(), Each(Not(HasSubstr("maps/chosen.tmx")))) << map;
+    }
 }
 
 TEST_F(Loader, NumbersTooLargeForTheGameCountAsAMillionEitherWay) {

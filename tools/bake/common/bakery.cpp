@@ -15,12 +15,13 @@
 namespace sancak::bake {
 namespace {
 
-// A terminal gets a running count, a log file only the total.
-void showProgress(const std::string& title, int done, int total) {
+// A terminal gets a running count, a log file only the total. A job that failed is not counted,
+// so the total says at a glance whether all was baked.
+void showProgress(const std::string& title, int finished, int baked, int total) {
     const bool live = isatty(STDOUT_FILENO) != 0;
-    if (!live && done < total) return;
-    std::printf("%s  %s: %d of %d%s", live ? "\r" : "", title.c_str(), done, total,
-                done == total ? "\n" : "");
+    if (!live && finished < total) return;
+    std::printf("%s  %s: %d of %d%s", live ? "\r" : "", title.c_str(), baked, total,
+                finished == total ? "\n" : "");
     std::fflush(stdout);
 }
 
@@ -57,19 +58,25 @@ void Bakery::add(std::string name, Job job) {
 }
 
 int Bakery::run() const {
+    // Most likely a misspelt name, which would otherwise look like a bake with nothing to do.
+    if (!only_.empty() && jobs_.empty()) {
+        std::fprintf(stderr, "%s: nothing to bake has \"%s\" in its name\n", title_.c_str(),
+                     only_.c_str());
+        return EXIT_FAILURE;
+    }
     const int total = static_cast<int>(jobs_.size());
     std::mutex reporting;
-    int done = 0;
-    bool failed = false;
+    int finished = 0;
+    int baked = 0;
     inParallel(total, [&](int index) {
         const auto& [name, job] = jobs_[index];
-        const bool baked = job(target(name));
+        const bool isBaked = job(target(name));
         const std::lock_guard lock(reporting);
-        if (!baked) std::fprintf(stderr, "\ncould not bake %s\n", name.c_str());
-        failed |= !baked;
-        showProgress(title_, ++done, total);
+        if (!isBaked) std::fprintf(stderr, "\ncould not bake %s\n", name.c_str());
+        baked += isBaked ? 1 : 0;
+        showProgress(title_, ++finished, baked, total);
     });
-    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    return baked == total ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 void inParallel(int count, const std::function<void(int)>& work) {

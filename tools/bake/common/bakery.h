@@ -25,7 +25,7 @@ public:
 
     // Jobs start in the order given, so the longest ones go first.
     void add(std::string name, Job job);
-    // Returns the program's exit status.
+    // Returns the program's exit status: a failure where a job failed or `--only` named none.
     int run() const;
 
 private:
