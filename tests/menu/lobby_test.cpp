@@ -381,12 +381,9 @@ private:
         case Ending::PeerLeft: Inbox::post({OrderType::SkipSceneOrderMessage}); break;
         case Ending::PeerGone: breakTheLink(); break;
         case Ending::PeerGoneAfterVictory:
-            battle.completeTheBattle();
-            game.advance(2);
-            breakTheLink();
-            break;
         case Ending::PeerGoneAfterDefeat:
-            battle.looseTheBattle();
+            ending == Ending::PeerGoneAfterVictory ? battle.completeTheBattle()
+                                                   : battle.looseTheBattle();
             game.advance(2);
             breakTheLink();
             break;
